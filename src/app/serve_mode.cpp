@@ -1,0 +1,197 @@
+#include "app/serve_mode.hpp"
+
+#include <httplib.h>
+#include <signal.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "app/command_table.hpp"
+#include "app/events.hpp"
+#include "app/interface_files.hpp"
+#include "helpers/ids.hpp"
+
+namespace app {
+namespace {
+
+std::string new_secret() {
+  std::array<unsigned char, 16> bytes{};
+  helpers::secure_random_bytes(bytes.data(), bytes.size());
+  return helpers::to_hex(bytes.data(), bytes.size());
+}
+
+bool is_loopback(const std::string& address) { return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1"; }
+
+// Constant-time comparison of the presented key with the secret.
+bool same_secret(const std::string& given, const std::string& secret) {
+  if (given.size() != secret.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ secret[i]);
+  return difference == 0;
+}
+
+void answer_json(httplib::Response& res, int status, const OrderedJson& value) {
+  res.status = status;
+  res.set_content(value.dump(), "application/json");
+}
+
+// One SSE subscriber's queue of formatted events.
+struct EventQueue {
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::deque<std::string> pending;
+};
+
+}  // namespace
+
+struct ServeServer::Impl {
+  AppState& state;
+  ServeOptions options;
+  httplib::Server server;
+  std::string secret = new_secret();
+  int port = 0;
+  std::mutex command_mutex;  // commands run one at a time, as in the window
+  std::atomic<bool> stopping{false};
+
+  Impl(AppState& s, ServeOptions o) : state(s), options(o) {}
+
+  bool allowed_origin(const httplib::Request& req) const {
+    if (!req.has_header("Origin")) return true;
+    const std::string origin = req.get_header_value("Origin");
+    const std::string port_text = std::to_string(port);
+    return origin == "http://127.0.0.1:" + port_text || origin == "http://localhost:" + port_text;
+  }
+
+  void handle_command(const httplib::Request& req, httplib::Response& res) {
+    if (!allowed_origin(req)) return answer_json(res, 403, OrderedJson("Forbidden origin"));
+    if (!same_secret(req.get_header_value("X-Ipc-Key"), secret)) return answer_json(res, 401, OrderedJson("Unauthorized"));
+
+    CommandCall call;
+    const std::string content_type = req.get_header_value("Content-Type");
+    if (content_type.starts_with("application/octet-stream")) {
+      call.bytes_payload = true;
+    } else if (!req.body.empty()) {
+      call.arguments = Json::parse(req.body, nullptr, false);
+      if (call.arguments.is_discarded()) {
+        return answer_json(res, 400, OrderedJson("The command's arguments are not valid JSON."));
+      }
+    }
+    const std::string name = req.matches[1];
+    CommandReply reply;
+    {
+      std::lock_guard lock(command_mutex);
+      reply = dispatch_or_refuse(state, name, call);
+    }
+    answer_json(res, reply.resolved ? 200 : 400, reply.value);
+  }
+
+  void handle_events(const httplib::Request& req, httplib::Response& res) {
+    if (!allowed_origin(req)) return answer_json(res, 403, OrderedJson("Forbidden origin"));
+    if (!same_secret(req.get_param_value("key"), secret)) return answer_json(res, 401, OrderedJson("Unauthorized"));
+
+    auto queue = std::make_shared<EventQueue>();
+    const int token = event_hub().subscribe([queue](const std::string& event, const nlohmann::json& payload) {
+      nlohmann::json message = {{"event", event}, {"payload", payload}};
+      std::lock_guard lock(queue->mutex);
+      queue->pending.push_back("data: " + message.dump() + "\n\n");
+      queue->ready.notify_one();
+    });
+    res.set_header("Cache-Control", "no-store");
+    res.set_chunked_content_provider(
+        "text/event-stream",
+        [this, queue](size_t, httplib::DataSink& sink) {
+          std::unique_lock lock(queue->mutex);
+          queue->ready.wait_for(lock, std::chrono::seconds(1), [&] { return !queue->pending.empty(); });
+          if (stopping) return false;
+          std::string chunk = ": keep-alive\n\n";
+          if (!queue->pending.empty()) {
+            chunk = std::move(queue->pending.front());
+            queue->pending.pop_front();
+          }
+          lock.unlock();
+          return sink.write(chunk.data(), chunk.size());
+        },
+        [token](bool) { event_hub().unsubscribe(token); });
+  }
+
+  void handle_file(const httplib::Request& req, httplib::Response& res) {
+    InterfaceResponse file = serve_interface_file(req.path);
+    res.status = file.status;
+    for (const auto& [name, value] : file.headers) res.set_header(name, value);
+    res.set_content(std::move(file.body), file.mime_type);
+  }
+
+  void install_routes() {
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+      if (is_loopback(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
+      res.status = 403;
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    server.Post(R"(/ipc/(.*))", [this](const httplib::Request& req, httplib::Response& res) { handle_command(req, res); });
+    server.Get("/ipc-events", [this](const httplib::Request& req, httplib::Response& res) { handle_events(req, res); });
+    server.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { handle_file(req, res); });
+  }
+};
+
+ServeServer::ServeServer(AppState& state, ServeOptions options) : impl_(std::make_unique<Impl>(state, options)) {
+  impl_->install_routes();
+}
+
+ServeServer::~ServeServer() = default;
+
+bool ServeServer::bind() {
+  if (impl_->options.port == 0) {
+    impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+    return impl_->port > 0;
+  }
+  impl_->port = impl_->options.port;
+  return impl_->server.bind_to_port("127.0.0.1", impl_->options.port);
+}
+
+int ServeServer::port() const { return impl_->port; }
+const std::string& ServeServer::secret() const { return impl_->secret; }
+std::string ServeServer::url() const {
+  return "http://127.0.0.1:" + std::to_string(impl_->port) + "/#key=" + impl_->secret;
+}
+
+void ServeServer::listen() { impl_->server.listen_after_bind(); }
+
+void ServeServer::stop() {
+  impl_->stopping = true;
+  impl_->server.stop();
+}
+
+int run_serve_mode(AppState& state, ServeOptions options) {
+  // Signals are taken by one thread; every other thread inherits the mask.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  ServeServer server(state, options);
+  if (!server.bind()) {
+    std::fprintf(stderr, "Cannot listen on 127.0.0.1:%d\n", options.port);
+    return 1;
+  }
+  std::printf("Velkora Inkarn is serving at %s\n", server.url().c_str());
+  std::fflush(stdout);
+
+  std::thread signal_waiter([&] {
+    int received = 0;
+    sigwait(&signals, &received);
+    server.stop();
+  });
+  server.listen();
+  // listen() also returns when the server fails; wake the waiter either way.
+  pthread_kill(signal_waiter.native_handle(), SIGTERM);
+  signal_waiter.join();
+  return 0;
+}
+
+}  // namespace app
