@@ -6,18 +6,17 @@ import { rawRequest } from '../support/raw-http.mjs';
 
 const run = useProgram();
 
-// A command called from inside the served page, with the key the page got in
-// its address, as the interface's platform layer does.
+// A command called from inside the served page with the key of the address
+// the program printed, as the interface's platform layer does.
 function callFromPage(page, command, args) {
-  return page.evaluate(async ({ command, args }) => {
-    const key = new URLSearchParams(location.hash.slice(1)).get('key');
+  return page.evaluate(async ({ key, command, args }) => {
     const response = await fetch(`/ipc/${command}`, {
       method: 'POST',
       headers: { 'X-Ipc-Key': key, 'Content-Type': 'application/json' },
       body: args === undefined ? '' : JSON.stringify(args),
     });
     return { status: response.status, value: await response.json() };
-  }, { command, args });
+  }, { key: run.program.key, command, args });
 }
 
 describe('serve mode', () => {

@@ -1,3 +1,5 @@
+// @vitest-environment node
+// Pure logic with its collaborators passed in: no page is needed.
 import { describe, expect, it, vi } from 'vitest';
 
 import { createCrashReporter, platformFromUserAgent, type CrashReporterPage } from './crashReporter';

@@ -1,4 +1,4 @@
-import type { HttpFetch } from '../http/apiClient';
+import type { HttpFetch } from '../api/apiClient';
 
 export type CrashErrorType = 'UncaughtError' | 'UnhandledRejection';
 
