@@ -65,8 +65,12 @@ std::string https_origin_of(std::string_view url) {
   const auto scheme_end = url.find("://");
   if (scheme_end == std::string_view::npos) return std::string(url);
   const auto host_start = scheme_end + 3;
-  const auto path_start = url.find('/', host_start);
-  return "https://" + std::string(url.substr(host_start, path_start - host_start));
+  std::string_view authority = url.substr(host_start, url.find('/', host_start) - host_start);
+  if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  if (const auto colon = authority.rfind(':'); colon != std::string_view::npos && !authority.ends_with(']')) {
+    authority = authority.substr(0, colon);
+  }
+  return "https://" + std::string(authority);
 }
 
 std::vector<Directive> content_security_policy() {

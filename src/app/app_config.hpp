@@ -58,7 +58,7 @@ struct Hosts {
 // From VELKORA_API_URL and VELKORA_WEB_URL when set, else the compiled-in defaults.
 const Hosts& hosts();
 
-// "https://host[:port]" of a base URL; the URL itself when it has no path.
+// "https://host" of a base URL, whatever its scheme and port.
 std::string https_origin_of(std::string_view url);
 
 using Directive = std::pair<std::string, std::vector<std::string>>;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -58,7 +59,24 @@ struct ServeServer::Impl {
   std::mutex command_mutex;  // commands run one at a time, as in the window
   std::atomic<bool> stopping{false};
 
-  Impl(AppState& s, ServeOptions o) : state(s), options(o) {}
+  std::shared_ptr<ShellServices> services;
+
+  Impl(AppState& s, ServeOptions o, std::shared_ptr<ShellServices> given) : state(s), options(o), services(std::move(given)) {
+    if (!services) {
+      services = std::make_shared<ShellServices>(
+          std::make_shared<platform::http_client::Bridge>(permissions::http_scope()), nullptr);
+    }
+  }
+
+  // A call of the shell's own services. It may wait (an HTTP bridge read
+  // waits for the next piece), so it never takes the commands' lock.
+  CommandReply call_shell(const std::string& name, const httplib::Request& req, const Json& arguments) {
+    permissions::Caller caller{req.has_header("X-Window-Label") ? req.get_header_value("X-Window-Label") : "main", true};
+    auto reply = std::make_shared<std::promise<CommandReply>>();
+    auto answered = reply->get_future();
+    services->call(name, arguments, caller, [reply](CommandReply value) { reply->set_value(std::move(value)); });
+    return answered.get();
+  }
 
   bool allowed_origin(const httplib::Request& req) const {
     if (!req.has_header("Origin")) return true;
@@ -82,6 +100,10 @@ struct ServeServer::Impl {
       }
     }
     const std::string name = req.matches[1];
+    if (is_shell_call(name)) {
+      const CommandReply shell_reply = call_shell(name, req, call.arguments);
+      return answer_json(res, shell_reply.resolved ? 200 : 400, shell_reply.value);
+    }
     CommandReply reply;
     {
       std::lock_guard lock(command_mutex);
@@ -139,7 +161,8 @@ struct ServeServer::Impl {
   }
 };
 
-ServeServer::ServeServer(AppState& state, ServeOptions options) : impl_(std::make_unique<Impl>(state, options)) {
+ServeServer::ServeServer(AppState& state, ServeOptions options, std::shared_ptr<ShellServices> services)
+    : impl_(std::make_unique<Impl>(state, options, std::move(services))) {
   impl_->install_routes();
 }
 
