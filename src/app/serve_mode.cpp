@@ -1,7 +1,11 @@
 #include "app/serve_mode.hpp"
 
 #include <httplib.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <atomic>
@@ -190,13 +194,30 @@ void ServeServer::stop() {
   impl_->server.stop();
 }
 
+namespace {
+
+// SIGINT and SIGTERM end serve mode. Libraries may have started threads of
+// their own before main, with the signals unblocked, so the signals are
+// caught wherever they land and passed to the waiting thread through a pipe.
+int stop_pipe[2] = {-1, -1};
+
+void on_stop_signal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = write(stop_pipe[1], &byte, 1);
+}
+
+}  // namespace
+
 int run_serve_mode(AppState& state, ServeOptions options) {
-  // Signals are taken by one thread; every other thread inherits the mask.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  if (pipe2(stop_pipe, O_CLOEXEC) != 0) {
+    std::fprintf(stderr, "Cannot prepare the stop signal\n");
+    return 1;
+  }
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 
   ServeServer server(state, options);
   if (!server.bind()) {
@@ -207,13 +228,14 @@ int run_serve_mode(AppState& state, ServeOptions options) {
   std::fflush(stdout);
 
   std::thread signal_waiter([&] {
-    int received = 0;
-    sigwait(&signals, &received);
+    char byte = 0;
+    while (read(stop_pipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
     server.stop();
   });
   server.listen();
   // listen() also returns when the server fails; wake the waiter either way.
-  pthread_kill(signal_waiter.native_handle(), SIGTERM);
+  on_stop_signal(0);
   signal_waiter.join();
   return 0;
 }
