@@ -141,4 +141,9 @@ Result<std::string> decrypt_data_with_user_key(std::string_view encrypted_text, 
   return plain;
 }
 
+Result<std::string> decrypt_field(std::string_view stored, std::string_view key_text) {
+  if (stored.empty()) return std::string();
+  return decrypt_data_with_user_key(stored, key_text);
+}
+
 }  // namespace crypto::encryption
