@@ -2,11 +2,17 @@
 
 #include "app/command_table.hpp"
 #include "app/shell_commands.hpp"
+#include "domains/migration/commands.hpp"
+#include "domains/offline/commands.hpp"
+#include "domains/user/commands.hpp"
 
 namespace app {
 
 void register_all_commands(CommandTable& table) {
   register_shell_commands(table);
+  domains::user::register_commands(table);
+  domains::offline::register_commands(table);
+  domains::migration::register_commands(table);
 }
 
 }  // namespace app
