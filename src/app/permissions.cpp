@@ -58,8 +58,10 @@ Result<void> check(std::string_view operation, const Caller& caller) {
 
 std::vector<std::string> http_scope_patterns() {
   const auto& hosts = config::hosts();
+  // The configured base URLs themselves too (scheme and port as written), so
+  // that a service started elsewhere for development or tests is reachable.
   return {config::https_origin_of(hosts.api_url), hosts.product_origin, config::https_origin_of(hosts.web_url),
-          "http://localhost:3001"};
+          "http://localhost:3001", hosts.api_url, hosts.web_url};
 }
 
 platform::url_scope::Scope http_scope() { return platform::url_scope::Scope(http_scope_patterns()); }

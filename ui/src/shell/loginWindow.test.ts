@@ -15,7 +15,7 @@ afterEach(() => setTransportForTesting(undefined));
 // A native host with the windows given open; shell calls answer null.
 function host(label: string, open: string[], overrides: Record<string, (args: Record<string, unknown>) => unknown> = {}): FakeHost {
   const fake = installFakeTransport('native', label);
-  fake.answers.set('shell.window.exists', ({ label: asked }) => open.includes(String(asked)));
+  fake.answers.set('shell.window.list', () => open);
   for (const name of ['window.create', 'window.show', 'window.hide', 'window.focus', 'window.close', 'event.emit']) {
     fake.answers.set(`shell.${name}`, () => null);
   }
@@ -24,7 +24,7 @@ function host(label: string, open: string[], overrides: Record<string, (args: Re
   return fake;
 }
 
-const shellCalls = (fake: FakeHost) => fake.calls.filter((call) => call.name !== 'shell.window.exists').map((call) => call.name);
+const shellCalls = (fake: FakeHost) => fake.calls.filter((call) => call.name !== 'shell.window.list').map((call) => call.name);
 
 describe('openLoginWindow', () => {
   it('creates one sign-in window for two calls in quick succession and hides main once', async () => {
@@ -61,9 +61,9 @@ describe('openLoginWindow', () => {
   it('lets a failed look-up reach the caller and clears its flag', async () => {
     let failures = 1;
     const fake = host('main', ['main'], {
-      'shell.window.exists': () => {
+      'shell.window.list': () => {
         if (failures-- > 0) throw 'shell unavailable';
-        return false;
+        return ['main'];
       },
     });
     await expect(openLoginWindow()).rejects.toBe('shell unavailable');
