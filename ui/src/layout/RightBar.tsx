@@ -1,5 +1,5 @@
-// The right bar's column: its home and editor components come with the
-// screens they open.
+// The right bar: its home and editor components come with the screens they
+// open; until then it takes no room.
 export function RightBar() {
-  return <aside className="w-14 shrink-0" aria-hidden />;
+  return null;
 }
