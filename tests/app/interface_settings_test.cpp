@@ -39,7 +39,7 @@ TEST(InterfaceSettings, PutsTheMetaFirstInTheHead) {
 TEST(InterfaceSettings, AnAddressCannotCloseTheAttributeOrTheElement) {
   const auto served = with_settings_meta("<head></head>", "http://h/\"><script>alert(1)</script>", "http://w/");
   EXPECT_EQ(served.find("<script"), std::string::npos);
-  EXPECT_EQ(served.find("\"><"), std::string::npos);
+  EXPECT_NE(served.find("http://h/\\&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
 }
 
 TEST(InterfaceSettings, CarriesTheConfiguredBaseUrls) {
