@@ -22,8 +22,8 @@ import { useOperationQueueRunner } from '../sync/useOperationQueueRunner';
 import { useSyncedLists } from '../sync/useSyncedLists';
 import { LoadingScreen } from './LoadingScreen';
 import { pickStartupDialog } from './startupDialog';
+import { messageOf } from '../shared/messageOf';
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : null);
 
 // The main window's frame: the restored session and every context the
 // screens read, the bars around the content area, and at most one

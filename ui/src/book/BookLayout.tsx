@@ -12,8 +12,8 @@ import { useSession } from '../session/SessionContext';
 import { useSyncedBooks } from '../sync/SyncContexts';
 import { useBook } from './BookContext';
 import { toOpenBook } from './openBook';
+import { messageOf } from '../shared/messageOf';
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : null);
 
 // The layout of the book routes: loads the path's book into the book
 // context (locally when offline or for a local-only book) and renders its

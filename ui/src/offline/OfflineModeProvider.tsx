@@ -10,8 +10,8 @@ import {
   type OfflineModeState,
   type OfflineModeValue,
 } from './OfflineModeContext';
+import { messageOf } from '../shared/messageOf';
 
-const messageOf = (failure: unknown) => (failure instanceof Error && failure.message ? failure.message : null);
 
 // Whether the application works offline, and the opening of the user's
 // local database for this page.

@@ -70,9 +70,13 @@ describe('initializeDatabase', () => {
     expect(value().offlineMode).toMatchObject({ isDatabaseInitialized: true, error: null });
   });
 
-  it.each([
+  type Answers = Record<string, (args: Record<string, unknown>) => unknown>;
+  const refusal = (): unknown => {
+    throw 'Database error: disk I/O error';
+  };
+  it.each<{ name: string; answers: Answers; error: string }>([
     { name: 'no stored key', answers: { get_user_encryption_key: () => null }, error: 'No encryption key found for user' },
-    { name: 'the opening refused', answers: { get_user_encryption_key: () => 'k', db_initialize: () => { throw 'Database error: disk I/O error'; } }, error: 'Database error: disk I/O error' },
+    { name: 'the opening refused', answers: { get_user_encryption_key: () => 'k', db_initialize: refusal }, error: 'Database error: disk I/O error' },
   ])('answers false and keeps the message when $name', async ({ answers, error }) => {
     const console = vi.spyOn(globalThis.console, 'error').mockImplementation(() => {});
     const { value } = mountWith(answers);

@@ -4,6 +4,7 @@
 // in the order written here.
 import type { InitUserResult, OfflineModeStatus, SyncUserData, UserInfoResponse } from '../commands/records/account';
 import type { Session, SessionUser } from './SessionContext';
+import { messageOf } from '../shared/messageOf';
 
 export interface StartupDeps {
   getToken(): Promise<string | null>;
@@ -30,8 +31,6 @@ export interface StartupDeps {
   stopWithError(message: string): void;
 }
 
-const messageOf = (failure: unknown): string | null =>
-  failure instanceof Error && failure.message !== '' ? failure.message : null;
 
 const knownUser = (status: OfflineModeStatus) => status.hasPin && Boolean(status.lastUserId);
 
