@@ -9,6 +9,7 @@ let reload: ReturnType<typeof vi.fn>;
 beforeEach(() => {
   reload = vi.fn();
   page.reload = reload as unknown as () => void;
+  page.signInAnnounced = false;
 });
 afterEach(() => setTransportForTesting(undefined));
 
@@ -120,5 +121,14 @@ it('reloads the page when auth-success arrives', () => {
   expect(reload).not.toHaveBeenCalled();
   fake.send('auth-success', null);
   expect(reload).toHaveBeenCalledOnce();
+  stop();
+});
+
+it('does not reload the sign-in page that announced the success itself', async () => {
+  const fake = host('login', ['main', 'login']);
+  const stop = reloadOnAuthSuccess();
+  await onAuthSuccess();
+  fake.send('auth-success', null);
+  expect(reload).not.toHaveBeenCalled();
   stop();
 });
