@@ -68,6 +68,8 @@ class ServedProgram {
   struct Answer {
     int status = 0;
     nlohmann::json body;
+    // The body exactly as sent, for answers checked byte for byte.
+    std::string raw;
   };
 
   Answer call(const std::string& command, const std::string& body = "{}",
@@ -77,7 +79,7 @@ class ServedProgram {
     if (with_key) headers.emplace("X-Ipc-Key", key_);
     auto result = client.Post(("/ipc/" + command).c_str(), headers, body, "application/json");
     if (!result) return {};
-    return {result->status, nlohmann::json::parse(result->body, nullptr, false)};
+    return {result->status, nlohmann::json::parse(result->body, nullptr, false), result->body};
   }
 
   httplib::Result get(const std::string& path) const {
