@@ -2,11 +2,19 @@
 
 #include "app/command_table.hpp"
 #include "app/shell_commands.hpp"
+#include "domains/book/commands.hpp"
+#include "domains/guideline/commands.hpp"
+#include "domains/series/commands.hpp"
+#include "domains/tombstone/commands.hpp"
 
 namespace app {
 
 void register_all_commands(CommandTable& table) {
   register_shell_commands(table);
+  domains::book::commands::register_commands(table);
+  domains::series::commands::register_commands(table);
+  domains::guideline::commands::register_commands(table);
+  domains::tombstone::commands::register_commands(table);
 }
 
 }  // namespace app
