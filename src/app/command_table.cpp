@@ -39,7 +39,12 @@ const CommandTable& command_table() {
 }
 
 std::optional<CommandReply> dispatch_command(AppState& state, std::string_view name, const CommandCall& call) {
-  const CommandHandler* handler = command_table().find(name);
+  return dispatch_command(command_table(), state, name, call);
+}
+
+std::optional<CommandReply> dispatch_command(const CommandTable& table, AppState& state, std::string_view name,
+                                             const CommandCall& call) {
+  const CommandHandler* handler = table.find(name);
   if (handler == nullptr) return std::nullopt;
   try {
     return (*handler)(state, call);

@@ -30,6 +30,10 @@ const CommandTable& command_table();
 // escapes: it becomes an internal error answer.
 std::optional<CommandReply> dispatch_command(AppState& state, std::string_view name, const CommandCall& call);
 
+// The same against another table (tests).
+std::optional<CommandReply> dispatch_command(const CommandTable& table, AppState& state, std::string_view name,
+                                             const CommandCall& call);
+
 // dispatch_command, with the shell's refusal for an unknown name.
 CommandReply dispatch_or_refuse(AppState& state, std::string_view name, const CommandCall& call);
 

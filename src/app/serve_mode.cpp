@@ -127,6 +127,7 @@ struct ServeServer::Impl {
   }
 
   void install_routes() {
+    server.set_tcp_nodelay(true);  // small answers must not wait for delayed ACKs
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
       if (is_loopback(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
       res.status = 403;
