@@ -55,7 +55,9 @@ TEST_F(GuidelineCommands, WritingGuidelineIsOneRowWrittenByUpdateThenInsert) {
   EXPECT_EQ(user_.ok("update_guideline", Json{{"data", {{"bookId", book_}}}}.dump()), true);
   EXPECT_EQ(user_.rows(std::string("SELECT ") + guideline_columns + " FROM book_guide_line"),
             Json::parse(R"([["","","","","","","","","",""]])"));
-  for (const auto& [key, value] : get("get_guideline").items()) EXPECT_EQ(value, "") << key;
+  const auto empty = get("get_guideline");
+  EXPECT_EQ(empty.size(), 10u);
+  for (const auto& [key, value] : empty.items()) EXPECT_EQ(value, "") << key;
 
   // A given empty text is encrypted and reads back empty; the second write
   // updates the one row.

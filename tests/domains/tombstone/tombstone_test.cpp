@@ -92,7 +92,7 @@ TEST(Tombstones, InputRecordsReadFromObjectsAndArrays) {
       {R"({"table_name":"notes","entity_id":"n","book_id":null,"deleted_at":5})", nullptr, std::nullopt},
       {R"(["book_chapters","c","b",5])", nullptr, "b"},
       {R"(["book_chapters","c",null,5])", nullptr, std::nullopt},
-      {R"(["book_chapters","c",5])", "invalid length 3, expected struct TombstoneInput with 4 elements", std::nullopt},
+      {R"(["book_chapters","c",null])", "invalid length 3, expected struct TombstoneInput with 4 elements", std::nullopt},
       {R"({"table_name":"notes","entity_id":"n","deleted_at":5.5})", "invalid type: floating point `5.5`, expected i64",
        std::nullopt},
       {R"({"table_name":"notes","entity_id":"n","deleted_at":"5"})", R"(invalid type: string "5", expected i64)",
