@@ -123,31 +123,32 @@ Result<bool> ai_guide_line_exist(db::Connection& conn, const std::string& user_i
 
 Result<GuideLineAIQuery> fetch_guide_line_ai(db::Connection& conn, const std::string& user_id,
                                              const std::string& book_id, bool is_english) {
-  auto statement = conn.prepare(
+  auto query = db::query_first(
+      conn,
       "SELECT narrative_type, dialogue_type, global_resume, atmosphere, verbe_tense, langue, themes, current_resume "
-      "FROM book_ai_guide_line WHERE user_id=?1 AND book_id=?2");
-  if (!statement) return error::internal_failure(ai_fetch_pair, is_english);
-  statement->bind(1, user_id).bind(2, book_id);
-  auto stepped = statement->step();
-  if (!stepped) return error::internal_failure(ai_fetch_pair, is_english);
-  if (!*stepped) {
+      "FROM book_ai_guide_line WHERE user_id=?1 AND book_id=?2",
+      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); },
+      [&](db::RowReader& row) {
+        GuideLineAIQuery read;
+        read.user_id = user_id;
+        read.book_id = book_id;
+        read.narrative_type = row.optional_integer(0);
+        read.dialogue_type = row.optional_integer(1);
+        read.global_resume = row.optional_text(2);
+        read.atmosphere = row.optional_text(3);
+        read.verbe_tense = row.optional_integer(4);
+        read.langue = row.optional_integer(5);
+        read.themes = row.optional_text(6);
+        read.current_resume = row.optional_text(7);
+        return read;
+      },
+      ai_fetch_pair, is_english);
+  if (!query) return fail(query.error());
+  if (!*query) {
     return fail(AppError::not_found(
         error::pick(is_english, "AI guideline not found.", "Ligne directrice IA non trouvée.")));
   }
-  db::RowReader row(*statement);
-  GuideLineAIQuery query;
-  query.user_id = user_id;
-  query.book_id = book_id;
-  query.narrative_type = row.optional_integer(0);
-  query.dialogue_type = row.optional_integer(1);
-  query.global_resume = row.optional_text(2);
-  query.atmosphere = row.optional_text(3);
-  query.verbe_tense = row.optional_integer(4);
-  query.langue = row.optional_integer(5);
-  query.themes = row.optional_text(6);
-  query.current_resume = row.optional_text(7);
-  if (row.failed()) return error::internal_failure(ai_fetch_pair, is_english);
-  return query;
+  return std::move(**query);
 }
 
 Result<bool> insert_ai_guide_line(db::Connection& conn, const std::string& user_id, const std::string& book_id,

@@ -108,12 +108,12 @@ Result<bool> update_series(db::Connection& conn, const std::string& user_id, con
 
 Result<bool> is_series_exist(db::Connection& conn, const std::string& user_id, const std::string& series_id,
                              bool is_english) {
-  auto statement = conn.prepare("SELECT 1 FROM book_series WHERE series_id = ?1 AND user_id = ?2");
-  if (!statement) return error::internal_failure(exist_pair, is_english);
-  statement->bind(1, series_id).bind(2, user_id);
-  auto stepped = statement->step();
-  if (!stepped) return error::internal_failure(exist_pair, is_english);
-  return *stepped;
+  auto found = db::query_first(
+      conn, "SELECT 1 FROM book_series WHERE series_id = ?1 AND user_id = ?2",
+      [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); }, [](db::RowReader&) { return true; },
+      exist_pair, is_english);
+  if (!found) return fail(found.error());
+  return found->has_value();
 }
 
 Result<std::vector<SeriesListItem>> fetch_user_series(db::Connection& conn, const std::string& user_id,
@@ -153,16 +153,9 @@ Result<std::vector<SeriesBookResult>> fetch_series_books(db::Connection& conn, c
 
 Result<std::optional<SeriesResult>> fetch_series_by_id(db::Connection& conn, const std::string& user_id,
                                                        const std::string& series_id, bool is_english) {
-  auto statement = conn.prepare(series_by_id_sql);
-  if (!statement) return error::internal_failure(one_pair, is_english);
-  statement->bind(1, series_id).bind(2, user_id);
-  auto stepped = statement->step();
-  if (!stepped) return error::internal_failure(one_pair, is_english);
-  if (!*stepped) return std::optional<SeriesResult>();
-  db::RowReader row(*statement);
-  auto series = read_series_row(row);
-  if (row.failed()) return error::internal_failure(one_pair, is_english);
-  return std::optional<SeriesResult>(std::move(series));
+  return db::query_first(
+      conn, series_by_id_sql, [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); }, read_series_row,
+      one_pair, is_english);
 }
 
 Result<bool> insert_sync_series(db::Connection& conn, const SeriesResult& row, bool is_english) {
@@ -228,16 +221,9 @@ Result<std::vector<SyncedSeriesResult>> fetch_synced_series(db::Connection& conn
 
 Result<std::optional<std::string>> get_series_id_for_book(db::Connection& conn, const std::string& book_id,
                                                           bool is_english) {
-  auto statement = conn.prepare("SELECT series_id FROM series_books WHERE book_id = ?1");
-  if (!statement) return error::internal_failure(book_series_pair, is_english);
-  statement->bind(1, book_id);
-  auto stepped = statement->step();
-  if (!stepped) return error::internal_failure(book_series_pair, is_english);
-  if (!*stepped) return std::optional<std::string>();
-  db::RowReader row(*statement);
-  auto series_id = row.text(0);
-  if (row.failed()) return error::internal_failure(book_series_pair, is_english);
-  return std::optional<std::string>(std::move(series_id));
+  return db::query_first(
+      conn, "SELECT series_id FROM series_books WHERE book_id = ?1", [&](db::Statement& s) { s.bind(1, book_id); },
+      [](db::RowReader& row) { return row.text(0); }, book_series_pair, is_english);
 }
 
 Result<bool> insert_sync_series_book(db::Connection& conn, const std::string& series_id, const std::string& book_id,
