@@ -22,6 +22,27 @@ Result<std::optional<std::string>> stored_guideline_text(const std::optional<std
   return std::optional<std::string>(std::move(*encrypted));
 }
 
+// The ten texts of a writing guideline: the stored column, the answer's
+// key and the argument's key of each.
+struct GuidelineText {
+  std::optional<std::string> GuideLineQuery::*column;
+  std::string GuideLineProps::*answer;
+  std::optional<std::string> UpdateGuidelineData::*argument;
+};
+
+constexpr GuidelineText guideline_texts[] = {
+    {&GuideLineQuery::tone, &GuideLineProps::tone, &UpdateGuidelineData::tone},
+    {&GuideLineQuery::atmosphere, &GuideLineProps::atmosphere, &UpdateGuidelineData::atmosphere},
+    {&GuideLineQuery::writing_style, &GuideLineProps::writingStyle, &UpdateGuidelineData::writingStyle},
+    {&GuideLineQuery::themes, &GuideLineProps::themes, &UpdateGuidelineData::themes},
+    {&GuideLineQuery::symbolism, &GuideLineProps::symbolism, &UpdateGuidelineData::symbolism},
+    {&GuideLineQuery::motifs, &GuideLineProps::motifs, &UpdateGuidelineData::motifs},
+    {&GuideLineQuery::narrative_voice, &GuideLineProps::narrativeVoice, &UpdateGuidelineData::narrativeVoice},
+    {&GuideLineQuery::pacing, &GuideLineProps::pacing, &UpdateGuidelineData::pacing},
+    {&GuideLineQuery::intended_audience, &GuideLineProps::intendedAudience, &UpdateGuidelineData::intendedAudience},
+    {&GuideLineQuery::key_messages, &GuideLineProps::keyMessages, &UpdateGuidelineData::keyMessages},
+};
+
 }  // namespace
 
 Result<std::optional<GuideLineProps>> get_guide_line(db::Connection& conn, const std::string& user_id,
@@ -33,19 +54,11 @@ Result<std::optional<GuideLineProps>> get_guide_line(db::Connection& conn, const
   if (!key) return fail(key.error());
 
   const GuideLineQuery& row = rows->front();
-  const std::optional<std::string>* stored[] = {&row.tone,     &row.atmosphere,      &row.writing_style,
-                                                &row.themes,   &row.symbolism,       &row.motifs,
-                                                &row.narrative_voice, &row.pacing, &row.intended_audience,
-                                                &row.key_messages};
   GuideLineProps props;
-  std::string* plain[] = {&props.tone,     &props.atmosphere,     &props.writingStyle,
-                          &props.themes,   &props.symbolism,      &props.motifs,
-                          &props.narrativeVoice, &props.pacing, &props.intendedAudience,
-                          &props.keyMessages};
-  for (std::size_t i = 0; i < std::size(stored); ++i) {
-    auto text = decrypt_unless_empty(*stored[i], *key);
-    if (!text) return fail(text.error());
-    *plain[i] = std::move(*text);
+  for (const auto& text : guideline_texts) {
+    auto plain = decrypt_unless_empty(row.*text.column, *key);
+    if (!plain) return fail(plain.error());
+    props.*text.answer = std::move(*plain);
   }
   return std::optional<GuideLineProps>(std::move(props));
 }
@@ -55,23 +68,11 @@ Result<bool> update_guide_line(db::Connection& conn, const std::string& user_id,
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
 
-  const std::pair<const std::optional<std::string>*, std::optional<std::string> GuideLineQuery::*> texts[] = {
-      {&data.tone, &GuideLineQuery::tone},
-      {&data.atmosphere, &GuideLineQuery::atmosphere},
-      {&data.writingStyle, &GuideLineQuery::writing_style},
-      {&data.themes, &GuideLineQuery::themes},
-      {&data.symbolism, &GuideLineQuery::symbolism},
-      {&data.motifs, &GuideLineQuery::motifs},
-      {&data.narrativeVoice, &GuideLineQuery::narrative_voice},
-      {&data.pacing, &GuideLineQuery::pacing},
-      {&data.keyMessages, &GuideLineQuery::key_messages},
-      {&data.intendedAudience, &GuideLineQuery::intended_audience},
-  };
   GuideLineQuery stored;
-  for (const auto& [given, column] : texts) {
-    auto text = stored_guideline_text(*given, *key);
-    if (!text) return fail(text.error());
-    stored.*column = std::move(*text);
+  for (const auto& text : guideline_texts) {
+    auto encrypted = stored_guideline_text(data.*text.argument, *key);
+    if (!encrypted) return fail(encrypted.error());
+    stored.*text.column = std::move(*encrypted);
   }
   const std::int64_t now = helpers::timestamp_in_seconds();
   return db::in_transaction(
