@@ -16,7 +16,7 @@
 #include "app/command_table.hpp"
 #include "crypto/encryption.hpp"
 #include "crypto/key_manager.hpp"
-#include "db/schema.hpp"
+#include "db/user_database.hpp"
 #include "helpers/regex.hpp"
 #include "platform/keychain.hpp"
 #include "support/temp_folder.hpp"
@@ -118,11 +118,8 @@ class SignedInUser {
  private:
   void open_database(const std::string& user_id) {
     auto manager = state_.db->lock();
-    ASSERT_TRUE(manager->initialize(user_id).has_value());
-    auto connection = manager->get_connection(user_id);
-    ASSERT_TRUE(connection.has_value());
-    auto schema = db::schema::initialize_schema(**connection);
-    ASSERT_TRUE(schema.has_value()) << schema.error().user_message();
+    auto connection = db::open_user_database(*manager, user_id);
+    ASSERT_TRUE(connection.has_value()) << connection.error().user_message();
     auto account = (*connection)->prepare(
         "INSERT INTO velk_users (user_id, username, email, origin_email, origin_username) VALUES (?1, '', '', '', '')");
     ASSERT_TRUE(account.has_value());
