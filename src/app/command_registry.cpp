@@ -2,11 +2,15 @@
 
 #include "app/command_table.hpp"
 #include "app/shell_commands.hpp"
+#include "domains/chapter/commands.hpp"
+#include "domains/chapter_content/commands.hpp"
 
 namespace app {
 
 void register_all_commands(CommandTable& table) {
   register_shell_commands(table);
+  domains::chapter::commands::register_commands(table);
+  domains::chapter_content::commands::register_commands(table);
 }
 
 }  // namespace app
