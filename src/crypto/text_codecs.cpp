@@ -1,0 +1,151 @@
+#include "crypto/text_codecs.hpp"
+
+#include <openssl/evp.h>
+
+#include <array>
+
+namespace crypto::text_codecs {
+namespace {
+
+constexpr std::string_view base64_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<signed char, 256> make_base64_table() {
+  std::array<signed char, 256> table{};
+  for (auto& entry : table) entry = -1;
+  for (std::size_t i = 0; i < base64_alphabet.size(); ++i) {
+    table[static_cast<unsigned char>(base64_alphabet[i])] = static_cast<signed char>(i);
+  }
+  return table;
+}
+
+constexpr auto base64_values = make_base64_table();
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The character at `position` as the user would read it: a whole UTF-8
+// character when one starts there, else the byte alone.
+std::string character_at(std::string_view text, std::size_t position) {
+  const auto lead = static_cast<unsigned char>(text[position]);
+  std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+  if (position + length > text.size()) length = 1;
+  return std::string(text.substr(position, length));
+}
+
+}  // namespace
+
+std::string encode_base64(const unsigned char* data, std::size_t size) {
+  std::string text(4 * ((size + 2) / 3), '\0');
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data, static_cast<int>(size));
+  text.resize(static_cast<std::size_t>(written));
+  return text;
+}
+
+std::expected<Bytes, std::string> decode_base64(std::string_view text) {
+  // Up to two trailing "=" are padding; any other "=" is a bad symbol.
+  std::size_t body = text.size();
+  std::size_t padding = 0;
+  while (padding < 2 && body > 0 && text[body - 1] == '=') {
+    --body;
+    ++padding;
+  }
+  for (std::size_t i = 0; i < body; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (base64_values[byte] < 0) {
+      return std::unexpected("Invalid symbol " + std::to_string(byte) + ", offset " + std::to_string(i) + ".");
+    }
+  }
+  const std::size_t remainder = body % 4;
+  if (remainder == 1) return std::unexpected("Invalid input length: " + std::to_string(text.size()));
+  const std::size_t expected_padding = remainder == 0 ? 0 : 4 - remainder;
+  if (padding != expected_padding) return std::unexpected(std::string("Invalid padding"));
+
+  if (remainder != 0) {
+    // The bits of the last symbol that carry no byte must be zero.
+    const std::size_t last = body - 1;
+    const auto value = static_cast<unsigned>(base64_values[static_cast<unsigned char>(text[last])]);
+    const unsigned unused_mask = remainder == 2 ? 0x0f : 0x03;
+    if ((value & unused_mask) != 0) {
+      return std::unexpected("Invalid last symbol " + std::to_string(static_cast<unsigned char>(text[last])) +
+                             ", offset " + std::to_string(last) + ".");
+    }
+  }
+
+  Bytes bytes;
+  bytes.reserve(body * 3 / 4);
+  unsigned accumulator = 0;
+  int bits = 0;
+  for (std::size_t i = 0; i < body; ++i) {
+    accumulator = (accumulator << 6) | static_cast<unsigned>(base64_values[static_cast<unsigned char>(text[i])]);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes.push_back(static_cast<unsigned char>((accumulator >> bits) & 0xff));
+    }
+  }
+  return bytes;
+}
+
+std::expected<Bytes, std::string> decode_hex(std::string_view text) {
+  if (text.size() % 2 != 0) return std::unexpected(std::string("Odd number of digits"));
+  Bytes bytes(text.size() / 2);
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const int high = hex_value(text[i]);
+    if (high < 0) return std::unexpected("Invalid character '" + character_at(text, i) + "' at position " + std::to_string(i));
+    const int low = hex_value(text[i + 1]);
+    if (low < 0) {
+      return std::unexpected("Invalid character '" + character_at(text, i + 1) + "' at position " + std::to_string(i + 1));
+    }
+    bytes[i / 2] = static_cast<unsigned char>((high << 4) | low);
+  }
+  return bytes;
+}
+
+std::string describe_invalid_utf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char lead = bytes[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t width = 0;
+    unsigned char low = 0x80, high = 0xbf;  // allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+      width = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      width = 3;
+      if (lead == 0xe0) low = 0xa0;
+      if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      width = 4;
+      if (lead == 0xf0) low = 0x90;
+      if (lead == 0xf4) high = 0x8f;
+    }
+    const std::string from = " from index " + std::to_string(i);
+    if (width == 0) return "invalid utf-8 sequence of 1 bytes" + from;
+    // Count the bytes that do continue the sequence correctly.
+    std::size_t good = 1;
+    while (good < width && i + good < size) {
+      const unsigned char next = bytes[i + good];
+      const bool fits = good == 1 ? (next >= low && next <= high) : (next >= 0x80 && next <= 0xbf);
+      if (!fits) break;
+      ++good;
+    }
+    if (good == width) {
+      i += width;
+      continue;
+    }
+    if (i + good == size) return "incomplete utf-8 byte sequence" + from;
+    return "invalid utf-8 sequence of " + std::to_string(good) + " bytes" + from;
+  }
+  return {};
+}
+
+}  // namespace crypto::text_codecs

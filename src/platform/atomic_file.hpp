@@ -1,0 +1,22 @@
+// Replacing a small file as a whole, so a crash or a full disk leaves either
+// the old content or the new one, never a half-written file.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform::atomic_file {
+
+// Writes `content` to a temporary file in the same folder, flushes it to
+// disk and renames it over `path`. The new file is readable by its owner
+// only. On failure the old file is untouched and the error is the system's
+// description.
+std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view content);
+
+// Creates `folder` and any missing parents; the folders created are
+// accessible to their owner only. An existing folder is left as it is.
+std::expected<void, std::string> create_private_directories(const std::filesystem::path& folder);
+
+}  // namespace platform::atomic_file
