@@ -10,10 +10,12 @@
 namespace {
 
 using nlohmann::json;
+// Answers keep their keys in the order they are written.
+using Answer = nlohmann::ordered_json;
 
 class ChapterCommands : public test_support::ChapterWorld {
  protected:
-  json chapters() { return ok("get_chapters", R"({"bookId":"book-1"})"); }
+  Answer chapters() { return ok("get_chapters", R"({"bookId":"book-1"})"); }
 
   std::string add_refusal(const json& data) { return refused("add_chapter", json{{"data", data}}.dump()); }
 
@@ -23,7 +25,7 @@ class ChapterCommands : public test_support::ChapterWorld {
         .get<bool>();
   }
 
-  json open(const std::string& chapter_id, std::int64_t version) {
+  Answer open(const std::string& chapter_id, std::int64_t version) {
     return ok("get_whole_chapter", json{{"data", {{"id", chapter_id}, {"bookId", book}, {"version", version}}}}.dump());
   }
 };
@@ -38,7 +40,7 @@ TEST_F(ChapterCommands, AddedChaptersAreListedSheetFirstAndStoredEncrypted) {
   EXPECT_TRUE(uuid_v4.matches(first)) << first;
 
   EXPECT_EQ(chapters().dump(),
-            json::array({{{"chapterId", sheet}, {"title", "Le livre"}, {"chapterOrder", -1}, {"chapterContent", nullptr}},
+            Answer::array({{{"chapterId", sheet}, {"title", "Le livre"}, {"chapterOrder", -1}, {"chapterContent", nullptr}},
                          {{"chapterId", first}, {"title", "Premier"}, {"chapterOrder", 1}, {"chapterContent", nullptr}},
                          {{"chapterId", second}, {"title", "Deuxième"}, {"chapterOrder", 2}, {"chapterContent", nullptr}}})
                 .dump());
@@ -131,7 +133,7 @@ TEST_F(ChapterCommands, RemovalDeletesVersionsAndRecordsOneTombstonePerChapter) 
   EXPECT_TRUE(remove(two, 1700000123456));
   EXPECT_EQ(count("SELECT deleted_at FROM removed_items WHERE entity_id='" + two + "'"), 1700000123);
   EXPECT_EQ(count("SELECT COUNT(*) FROM removed_items"), 2);
-  EXPECT_EQ(chapters(), json::array());
+  EXPECT_EQ(chapters(), Answer::array());
 }
 
 TEST_F(ChapterCommands, ATombstoneThatCannotBeRecordedKeepsTheChapter) {
@@ -152,7 +154,7 @@ TEST_F(ChapterCommands, OpeningAVersionRecordsItAsLastOpened) {
   sql("UPDATE book_chapters SET words_count=42");
 
   EXPECT_EQ(open(one, 2).dump(),
-            json({{"chapterId", one},
+            Answer({{"chapterId", one},
                   {"title", "Un"},
                   {"chapterOrder", 1},
                   {"chapterContent", {{"version", 2}, {"content", doc.dump()}, {"wordsCount", 42}}}})
@@ -160,7 +162,7 @@ TEST_F(ChapterCommands, OpeningAVersionRecordsItAsLastOpened) {
       << "the size shown is the chapter's own figure, not the version's";
 
   // A version without text opens empty and is still recorded.
-  EXPECT_EQ(open(one, 5)["chapterContent"].dump(), json({{"version", 5}, {"content", ""}, {"wordsCount", 42}}).dump());
+  EXPECT_EQ(open(one, 5)["chapterContent"].dump(), Answer({{"version", 5}, {"content", ""}, {"wordsCount", 42}}).dump());
   EXPECT_EQ(text("SELECT chapter_id || '|' || version FROM user_last_chapter WHERE book_id='book-1'"), one + "|5");
 
   sql("INSERT INTO velk_books (book_id, author_id, title, hashed_title) VALUES ('book-x','user-2','t','h');"
@@ -177,7 +179,7 @@ TEST_F(ChapterCommands, LastChapterFallsBackToTheHighestOrderedChapter) {
   const auto sheet = add_chapter("Le livre", -1);
   auto only_sheet = ok("get_last_chapter", R"({"bookId":"book-1"})");
   EXPECT_EQ(only_sheet["chapterId"], sheet);
-  EXPECT_EQ(only_sheet["chapterContent"].dump(), json({{"version", 2}, {"content", ""}, {"wordsCount", 0}}).dump());
+  EXPECT_EQ(only_sheet["chapterContent"].dump(), Answer({{"version", 2}, {"content", ""}, {"wordsCount", 0}}).dump());
 
   const auto one = add_chapter("Un", 1);
   const auto three = add_chapter("Trois", 3);
@@ -188,7 +190,7 @@ TEST_F(ChapterCommands, LastChapterFallsBackToTheHighestOrderedChapter) {
   auto fallback = ok("get_last_chapter", R"({"bookId":"book-1"})");
   EXPECT_EQ(fallback["chapterId"], three);
   EXPECT_EQ(fallback["chapterContent"].dump(),
-            json({{"version", 4}, {"content", test_support::paragraph_document("révision").dump()}, {"wordsCount", 8}})
+            Answer({{"version", 4}, {"content", test_support::paragraph_document("révision").dump()}, {"wordsCount", 8}})
                 .dump())
       << "its newest version, with that version's size";
   EXPECT_EQ(count("SELECT COUNT(*) FROM user_last_chapter"), 0) << "the fallback records nothing";
@@ -204,7 +206,7 @@ TEST_F(ChapterCommands, LastChapterFallsBackToTheHighestOrderedChapter) {
 
 TEST_F(ChapterCommands, ListsOfOtherBooksAreEmptyButStillNeedTheKey) {
   add_chapter("Un", 1);
-  EXPECT_EQ(ok("get_chapters", R"({"bookId":"book-elsewhere"})"), json::array());
+  EXPECT_EQ(ok("get_chapters", R"({"bookId":"book-elsewhere"})"), Answer::array());
   sql("DELETE FROM book_chapters");
   platform::keychain::use_in_memory_store_for_tests();
   EXPECT_EQ(refused("get_chapters", R"({"bookId":"book-1"})"), "No encryption key for user user-1");

@@ -15,6 +15,8 @@
 namespace {
 
 using nlohmann::json;
+// Answers keep their keys in the order they are written.
+using Answer = nlohmann::ordered_json;
 
 class ChapterContentCommands : public test_support::ChapterWorld {
  protected:
@@ -23,11 +25,11 @@ class ChapterContentCommands : public test_support::ChapterWorld {
     chapter_ = add_chapter("Un", 1);
   }
 
-  json read(std::int64_t version) {
+  Answer read(std::int64_t version) {
     return ok("get_chapter_content", json{{"data", {{"chapterId", chapter_}, {"version", version}}}}.dump());
   }
 
-  json companion(std::int64_t version) {
+  Answer companion(std::int64_t version) {
     return ok("get_companion_content", json{{"data", {{"chapterId", chapter_}, {"version", version}}}}.dump());
   }
 
@@ -113,7 +115,7 @@ TEST_F(ChapterContentCommands, CompanionIsTheVersionJustBelow) {
   save(chapter_, 4, test_support::paragraph_document("révision"), 14);
   struct Case {
     std::int64_t asked;
-    json answer;
+    Answer answer;
   };
   const Case cases[] = {
       {1, {{"version", 1}, {"content", ""}, {"wordsCount", 0}}},
