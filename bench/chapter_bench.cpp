@@ -122,7 +122,7 @@ void SaveAndReadBackThroughCommands(benchmark::State& loop) {
     loop.PauseTiming();
     save.emplace(app::CommandCall{w.save_arguments(2)});
     loop.ResumeTiming();
-    auto saved = app::dispatch_or_refuse(w.state, "save_chapter_content", std::move(*save));
+    auto saved = app::dispatch_or_refuse(w.state, "save_chapter_content", *save);
     benchmark::DoNotOptimize(saved);
     auto answer = app::dispatch_or_refuse(w.state, "get_chapter_content", read);
     benchmark::DoNotOptimize(answer);
