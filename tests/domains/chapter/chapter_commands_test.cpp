@@ -171,6 +171,14 @@ TEST_F(ChapterCommands, OpeningAVersionRecordsItAsLastOpened) {
   EXPECT_EQ(refused("get_whole_chapter", R"({"data":{"id":"theirs","bookId":"book-1","version":2}})"),
             "Aucun chapitre trouvé avec cet ID.");
   EXPECT_EQ(text("SELECT chapter_id FROM user_last_chapter"), one) << "a refused open records nothing";
+
+  // The record and the answer are one unit: a title that no longer decrypts
+  // fails the open and leaves the previous record in place.
+  const auto two = add_chapter("Deux", 2);
+  sql("UPDATE book_chapters SET title='abîmé' WHERE chapter_id='" + two + "'");
+  EXPECT_EQ(refused("get_whole_chapter", Answer({{"data", {{"id", two}, {"bookId", book}, {"version", 2}}}}).dump()),
+            "Invalid encrypted data format, expected 'iv:data'");
+  EXPECT_EQ(text("SELECT chapter_id FROM user_last_chapter"), one);
 }
 
 TEST_F(ChapterCommands, LastChapterFallsBackToTheHighestOrderedChapter) {
