@@ -4,11 +4,17 @@
 #include "app/shell_commands.hpp"
 #include "domains/chapter/commands.hpp"
 #include "domains/chapter_content/commands.hpp"
+#include "domains/migration/commands.hpp"
+#include "domains/offline/commands.hpp"
+#include "domains/user/commands.hpp"
 
 namespace app {
 
 void register_all_commands(CommandTable& table) {
   register_shell_commands(table);
+  domains::user::register_commands(table);
+  domains::offline::register_commands(table);
+  domains::migration::register_commands(table);
   domains::chapter::commands::register_commands(table);
   domains::chapter_content::commands::register_commands(table);
 }

@@ -1,13 +1,18 @@
 #include "app/serve_mode.hpp"
 
 #include <httplib.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -58,7 +63,24 @@ struct ServeServer::Impl {
   std::mutex command_mutex;  // commands run one at a time, as in the window
   std::atomic<bool> stopping{false};
 
-  Impl(AppState& s, ServeOptions o) : state(s), options(o) {}
+  std::shared_ptr<ShellServices> services;
+
+  Impl(AppState& s, ServeOptions o, std::shared_ptr<ShellServices> given) : state(s), options(o), services(std::move(given)) {
+    if (!services) {
+      services = std::make_shared<ShellServices>(
+          std::make_shared<platform::http_client::Bridge>(permissions::http_scope()), nullptr);
+    }
+  }
+
+  // A call of the shell's own services. It may wait (an HTTP bridge read
+  // waits for the next piece), so it never takes the commands' lock.
+  CommandReply call_shell(const std::string& name, const httplib::Request& req, const Json& arguments) {
+    permissions::Caller caller{req.has_header("X-Window-Label") ? req.get_header_value("X-Window-Label") : "main", true};
+    auto reply = std::make_shared<std::promise<CommandReply>>();
+    auto answered = reply->get_future();
+    services->call(name, arguments, caller, [reply](CommandReply value) { reply->set_value(std::move(value)); });
+    return answered.get();
+  }
 
   bool allowed_origin(const httplib::Request& req) const {
     if (!req.has_header("Origin")) return true;
@@ -82,6 +104,10 @@ struct ServeServer::Impl {
       }
     }
     const std::string name = req.matches[1];
+    if (is_shell_call(name)) {
+      const CommandReply shell_reply = call_shell(name, req, call.arguments);
+      return answer_json(res, shell_reply.resolved ? 200 : 400, shell_reply.value);
+    }
     CommandReply reply;
     {
       std::lock_guard lock(command_mutex);
@@ -139,7 +165,8 @@ struct ServeServer::Impl {
   }
 };
 
-ServeServer::ServeServer(AppState& state, ServeOptions options) : impl_(std::make_unique<Impl>(state, options)) {
+ServeServer::ServeServer(AppState& state, ServeOptions options, std::shared_ptr<ShellServices> services)
+    : impl_(std::make_unique<Impl>(state, options, std::move(services))) {
   impl_->install_routes();
 }
 
@@ -167,13 +194,30 @@ void ServeServer::stop() {
   impl_->server.stop();
 }
 
+namespace {
+
+// SIGINT and SIGTERM end serve mode. Libraries may have started threads of
+// their own before main, with the signals unblocked, so the signals are
+// caught wherever they land and passed to the waiting thread through a pipe.
+int stop_pipe[2] = {-1, -1};
+
+void on_stop_signal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = write(stop_pipe[1], &byte, 1);
+}
+
+}  // namespace
+
 int run_serve_mode(AppState& state, ServeOptions options) {
-  // Signals are taken by one thread; every other thread inherits the mask.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  if (pipe2(stop_pipe, O_CLOEXEC) != 0) {
+    std::fprintf(stderr, "Cannot prepare the stop signal\n");
+    return 1;
+  }
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 
   ServeServer server(state, options);
   if (!server.bind()) {
@@ -184,13 +228,14 @@ int run_serve_mode(AppState& state, ServeOptions options) {
   std::fflush(stdout);
 
   std::thread signal_waiter([&] {
-    int received = 0;
-    sigwait(&signals, &received);
+    char byte = 0;
+    while (read(stop_pipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
     server.stop();
   });
   server.listen();
   // listen() also returns when the server fails; wake the waiter either way.
-  pthread_kill(signal_waiter.native_handle(), SIGTERM);
+  on_stop_signal(0);
   signal_waiter.join();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app_state.hpp"
+#include "app/shell_services.hpp"
 
 namespace app {
 
@@ -16,7 +17,9 @@ struct ServeOptions {
 
 class ServeServer {
  public:
-  ServeServer(AppState& state, ServeOptions options);
+  // Without `services`, the server runs its own (an HTTP bridge limited to
+  // the built-in URL scope, no windows).
+  ServeServer(AppState& state, ServeOptions options, std::shared_ptr<ShellServices> services = nullptr);
   ~ServeServer();
 
   // Binds 127.0.0.1; false when the port cannot be taken.

@@ -36,14 +36,9 @@ std::expected<Json, std::string> parse_config_text(const std::string& text) {
   };
   Json parsed = Json::parse(text, watch, /*allow_exceptions=*/false);
   if (parsed.is_discarded()) {
-    // Parse again with exceptions only to obtain the reader's own text
-    // (which names the line and the column).
-    try {
-      [[maybe_unused]] const Json reparsed = Json::parse(text);
-    } catch (const Json::exception& e) {
-      return std::unexpected(std::string(e.what()));
-    }
-    return std::unexpected(std::string("invalid JSON"));
+    // Parse again only to obtain the reader's own text.
+    auto reparsed = helpers::json_record::parse_json(text);
+    return std::unexpected(reparsed ? std::string("invalid JSON") : reparsed.error());
   }
   if (!duplicate.empty()) return std::unexpected("duplicate field `" + duplicate + "`");
   return parsed;

@@ -19,7 +19,21 @@ constexpr std::size_t key_size = 32;
 constexpr std::size_t iv_size = 16;
 constexpr int key_iterations = 100'000;
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+// The algorithm is looked up once; a context is kept per thread and
+// re-initialised, so its key schedule is still built anew on every call.
+const EVP_CIPHER* aes_256_cbc() {
+  static EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  return cipher;
+}
+
+EVP_CIPHER_CTX* thread_context() {
+  struct Holder {
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    ~Holder() { EVP_CIPHER_CTX_free(context); }
+  };
+  thread_local Holder holder;
+  return holder.context;
+}
 
 error::AppError encryption_error(std::string text) { return error::AppError::encryption(std::move(text)); }
 
@@ -76,13 +90,14 @@ Result<std::string> encrypt_data_with_user_key(std::string_view value, std::stri
 
   // PKCS#7 padding always adds 1..16 bytes.
   std::vector<unsigned char> cipher(value.size() + iv_size);
-  CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  EVP_CIPHER_CTX* context = thread_context();
   int written = 0;
   int final_written = 0;
-  const bool ok = context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key->data(), iv.data()) == 1 &&
-                  EVP_EncryptUpdate(context.get(), cipher.data(), &written,
+  const bool ok = context != nullptr && aes_256_cbc() != nullptr &&
+                  EVP_EncryptInit_ex(context, aes_256_cbc(), nullptr, key->data(), iv.data()) == 1 &&
+                  EVP_EncryptUpdate(context, cipher.data(), &written,
                                     reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size())) == 1 &&
-                  EVP_EncryptFinal_ex(context.get(), cipher.data() + written, &final_written) == 1;
+                  EVP_EncryptFinal_ex(context, cipher.data() + written, &final_written) == 1;
   OPENSSL_cleanse(key->data(), key->size());
   if (!ok) return fail(encryption_error("Encryption failed: cipher refused the data"));
   cipher.resize(static_cast<std::size_t>(written + final_written));
@@ -109,12 +124,13 @@ Result<std::string> decrypt_data_with_user_key(std::string_view encrypted_text, 
   // Empty input, a partial block and bad padding all fail in the final step.
   std::string plain(cipher->size() + iv_size, '\0');
   auto* out = reinterpret_cast<unsigned char*>(plain.data());
-  CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  EVP_CIPHER_CTX* context = thread_context();
   int written = 0;
   int final_written = 0;
-  const bool ok = context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key->data(), iv->data()) == 1 &&
-                  EVP_DecryptUpdate(context.get(), out, &written, cipher->data(), static_cast<int>(cipher->size())) == 1 &&
-                  EVP_DecryptFinal_ex(context.get(), out + written, &final_written) == 1;
+  const bool ok = context != nullptr && aes_256_cbc() != nullptr &&
+                  EVP_DecryptInit_ex(context, aes_256_cbc(), nullptr, key->data(), iv->data()) == 1 &&
+                  EVP_DecryptUpdate(context, out, &written, cipher->data(), static_cast<int>(cipher->size())) == 1 &&
+                  EVP_DecryptFinal_ex(context, out + written, &final_written) == 1;
   OPENSSL_cleanse(key->data(), key->size());
   if (!ok) return fail(encryption_error("Decryption failed: Unpad Error"));
   plain.resize(static_cast<std::size_t>(written + final_written));
@@ -123,6 +139,11 @@ Result<std::string> decrypt_data_with_user_key(std::string_view encrypted_text, 
     return fail(encryption_error("Invalid UTF-8 after decryption: " + fault));
   }
   return plain;
+}
+
+Result<std::string> decrypt_field(std::string_view stored, std::string_view key_text) {
+  if (stored.empty()) return std::string();
+  return decrypt_data_with_user_key(stored, key_text);
 }
 
 }  // namespace crypto::encryption

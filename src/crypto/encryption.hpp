@@ -24,4 +24,9 @@ Result<std::array<unsigned char, 32>> extract_key_from_stored(std::string_view k
 Result<std::string> encrypt_data_with_user_key(std::string_view value, std::string_view key_text);
 Result<std::string> decrypt_data_with_user_key(std::string_view encrypted_text, std::string_view key_text);
 
+// How services read a stored field: an empty stored text is the empty value
+// and is never decrypted; anything else goes through
+// decrypt_data_with_user_key.
+Result<std::string> decrypt_field(std::string_view stored, std::string_view key_text);
+
 }  // namespace crypto::encryption

@@ -52,6 +52,10 @@ Result<std::string> get_user_encryption_key(const std::string& user_id) {
   return std::move(**found);
 }
 
+Result<std::optional<std::string>> find_user_encryption_key(const std::string& user_id) {
+  return keyring_get(encryption_key_account(user_id));
+}
+
 Result<bool> has_user_encryption_key(const std::string& user_id) {
   auto found = keyring_get(encryption_key_account(user_id));
   if (!found) return fail(found.error());

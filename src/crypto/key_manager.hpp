@@ -27,6 +27,8 @@ Result<void> set_pin_hash(const std::string& user_id, const std::string& pin_has
 // The user's key text; a missing entry is Keyring "No encryption key for user {}".
 Result<std::string> get_user_encryption_key(const std::string& user_id);
 Result<bool> has_user_encryption_key(const std::string& user_id);
+// The user's key text, or none when no key is stored for the user.
+Result<std::optional<std::string>> find_user_encryption_key(const std::string& user_id);
 Result<void> set_user_encryption_key(const std::string& user_id, const std::string& key_text);
 
 // The keychain accounts, for the callers that read entries by name.

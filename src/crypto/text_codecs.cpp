@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace crypto::text_codecs {
 namespace {
@@ -20,12 +22,18 @@ constexpr std::array<signed char, 256> make_base64_table() {
 
 constexpr auto base64_values = make_base64_table();
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+constexpr std::array<signed char, 256> make_hex_table() {
+  std::array<signed char, 256> table{};
+  for (auto& entry : table) entry = -1;
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    table['a' + i] = static_cast<signed char>(10 + i);
+    table['A' + i] = static_cast<signed char>(10 + i);
+  }
+  return table;
 }
+
+constexpr auto hex_values = make_hex_table();
 
 // The character at `position` as the user would read it: a whole UTF-8
 // character when one starts there, else the byte alone.
@@ -93,12 +101,13 @@ std::expected<Bytes, std::string> decode_base64(std::string_view text) {
 std::expected<Bytes, std::string> decode_hex(std::string_view text) {
   if (text.size() % 2 != 0) return std::unexpected(std::string("Odd number of digits"));
   Bytes bytes(text.size() / 2);
+  const auto* digits = reinterpret_cast<const unsigned char*>(text.data());
   for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int high = hex_value(text[i]);
-    if (high < 0) return std::unexpected("Invalid character '" + character_at(text, i) + "' at position " + std::to_string(i));
-    const int low = hex_value(text[i + 1]);
-    if (low < 0) {
-      return std::unexpected("Invalid character '" + character_at(text, i + 1) + "' at position " + std::to_string(i + 1));
+    const int high = hex_values[digits[i]];
+    const int low = hex_values[digits[i + 1]];
+    if ((high | low) < 0) {
+      const std::size_t bad = high < 0 ? i : i + 1;
+      return std::unexpected("Invalid character '" + character_at(text, bad) + "' at position " + std::to_string(bad));
     }
     bytes[i / 2] = static_cast<unsigned char>((high << 4) | low);
   }
@@ -110,6 +119,14 @@ std::string describe_invalid_utf8(std::string_view text) {
   const std::size_t size = text.size();
   std::size_t i = 0;
   while (i < size) {
+    // Plain ASCII runs, eight bytes at a time.
+    while (i + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, sizeof word);
+      if ((word & 0x8080808080808080ull) != 0) break;
+      i += 8;
+    }
+    if (i >= size) break;
     const unsigned char lead = bytes[i];
     if (lead < 0x80) {
       ++i;

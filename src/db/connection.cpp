@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/atomic_file.hpp"
+
 namespace db::connection {
 
 Result<std::filesystem::path> DatabaseManager::get_db_path(const std::string& user_id) const {
@@ -16,9 +18,10 @@ Result<void> DatabaseManager::initialize(const std::string& user_id) {
   auto path = get_db_path(user_id);
   if (!path) return fail(path.error());
 
-  std::error_code ec;
-  std::filesystem::create_directories(path->parent_path(), ec);
-  if (ec) return fail(error::AppError::io(ec.message() + " (os error " + std::to_string(ec.value()) + ")"));
+  // The data folder holds every user's database: owner-only when we make it.
+  if (auto made = platform::atomic_file::create_private_directories(path->parent_path()); !made) {
+    return fail(error::AppError::io(made.error()));
+  }
 
   auto connection = Connection::open(path->string());
   if (!connection) return fail(connection.error());

@@ -14,11 +14,12 @@ void secure_random_bytes(unsigned char* out, std::size_t size) {
 
 std::string to_hex(const unsigned char* data, std::size_t size) {
   static constexpr char digits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(size * 2);
+  // Written into a sized buffer: this runs over every stored field.
+  std::string hex(size * 2, '\0');
+  char* out = hex.data();
   for (std::size_t i = 0; i < size; ++i) {
-    hex.push_back(digits[data[i] >> 4]);
-    hex.push_back(digits[data[i] & 0x0f]);
+    out[2 * i] = digits[data[i] >> 4];
+    out[2 * i + 1] = digits[data[i] & 0x0f];
   }
   return hex;
 }

@@ -18,4 +18,12 @@ std::string describe_unexpected(const Json& value) {
   return "unknown";
 }
 
+std::expected<Json, std::string> parse_json(const std::string& text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::exception& e) {
+    return std::unexpected(std::string(e.what()));
+  }
+}
+
 }  // namespace helpers::json_record

@@ -85,6 +85,10 @@ struct is_vector<std::vector<T>> : std::true_type {};
 
 using Complaint = std::optional<std::string>;
 
+// Parses a whole text as JSON (nothing may follow the value); the failure is
+// the reader's own text, which names the line and the column.
+std::expected<Json, std::string> parse_json(const std::string& text);
+
 // "null", "boolean `true`", "integer `5`", "floating point `1.5`",
 // "string \"x\"", "sequence", "map".
 std::string describe_unexpected(const Json& value);

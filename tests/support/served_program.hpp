@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -63,6 +65,22 @@ class ServedProgram {
     pid_ = -1;
     exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return exit_status_;
+  }
+
+  // Sends `signal` and waits at most `limit` for the program to end; its
+  // wait status in `status`. False when it is still running.
+  bool signal_and_wait(int signal, std::chrono::milliseconds limit, int& status) {
+    if (pid_ <= 0) return false;
+    kill(pid_, signal);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
   }
 
   struct Answer {

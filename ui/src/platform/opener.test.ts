@@ -5,7 +5,7 @@ it.each([
   ['https://example.test/page', true],
   ['http://a.b', true],
   ['mailto:someone@example.test', true],
-  ['tel:0123456', true],
+  ['tel:0123456', false],
   ['tel:+33123', false],
   ['https://', false],
   ['https://a', false],

@@ -1,10 +1,10 @@
 import { shellCall } from './invoke';
 import { transport } from './transport';
 
-// The addresses the system may be asked to open: mailto, tel, http and https
-// with something after the scheme.
+// The addresses the system may be asked to open: http, https and mailto
+// with something after the scheme; nothing else leaves the application.
 export function isOpenableUrl(url: string): boolean {
-  return /^(mailto:|tel:|https?:\/\/)\w[\s\S]+/.test(url);
+  return /^(mailto:|https?:\/\/)\w[\s\S]+/.test(url);
 }
 
 // Opens the address with the system's default handler (the browser for web

@@ -57,7 +57,8 @@ export function currentWindow(): AppWindow {
 export async function getWindow(label: string): Promise<AppWindow | null> {
   const host = transport();
   if (host.kind === 'native') {
-    return (await shellCall<boolean>('window.exists', { label })) ? nativeWindow(label) : null;
+    const labels = await shellCall<string[]>('window.list');
+    return labels.includes(label) ? nativeWindow(label) : null;
   }
   return label === 'main' || host.windowLabel === label ? tabWindow(label) : null;
 }

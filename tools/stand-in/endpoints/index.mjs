@@ -1,0 +1,10 @@
+// Every endpoint family of the service. A new family is one module with a
+// `register(router, service)` function, listed here.
+import * as auth from './auth.mjs';
+import * as changelog from './changelog.mjs';
+import * as control from './control.mjs';
+import * as crashReport from './crash-report.mjs';
+import * as registration from './registration.mjs';
+import * as user from './user.mjs';
+
+export const families = [control, auth, registration, user, changelog, crashReport];

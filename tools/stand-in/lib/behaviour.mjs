@@ -1,0 +1,42 @@
+// Per-test behaviour set through the control endpoint: rules that delay a
+// call, answer it with a chosen status and body, or drop its connection.
+//
+// A rule: { method?, path, delayMs?, respond?: { status, body?, contentType? },
+//           drop?: true, times? }. Without `method` it matches every method;
+// `times` counts how many calls it applies to (every call when absent).
+
+export class Behaviour {
+  #rules = [];
+
+  add(rules) {
+    for (const rule of rules) {
+      if (typeof rule?.path !== 'string') throw new Error('a rule needs a path');
+      if (rule.times != null && !(Number.isInteger(rule.times) && rule.times > 0)) throw new Error('times must be a positive integer');
+      this.#rules.push({ ...rule, method: rule.method?.toUpperCase() });
+    }
+  }
+
+  clear() {
+    this.#rules = [];
+  }
+
+  list() {
+    return this.#rules.map((rule) => ({ ...rule }));
+  }
+
+  // The first rule matching the call, used up by one when it counts its calls.
+  take(method, path) {
+    const index = this.#rules.findIndex((rule) => rule.path === path && (rule.method == null || rule.method === method));
+    if (index < 0) return null;
+    const rule = this.#rules[index];
+    if (rule.times != null) {
+      rule.times -= 1;
+      if (rule.times === 0) this.#rules.splice(index, 1);
+    }
+    return rule;
+  }
+}
+
+export function pause(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
