@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,6 +28,24 @@ auto query_rows(Connection& conn, std::string_view sql, Bind&& bind, Map&& map, 
   auto rows = collect_rows(*statement, map);
   if (!rows) return error::internal_failure(failure, is_english);
   return std::move(*rows);
+}
+
+// The first row of `sql` mapped with `map(RowReader&)`, or none when the
+// query yields no row.
+template <typename Bind, typename Map>
+auto query_first(Connection& conn, std::string_view sql, Bind&& bind, Map&& map, const error::MessagePair& failure,
+                 bool is_english) -> Result<std::optional<decltype(map(std::declval<RowReader&>()))>> {
+  using Row = decltype(map(std::declval<RowReader&>()));
+  auto statement = conn.prepare(sql);
+  if (!statement) return error::internal_failure(failure, is_english);
+  bind(*statement);
+  auto stepped = statement->step();
+  if (!stepped) return error::internal_failure(failure, is_english);
+  if (!*stepped) return std::optional<Row>();
+  RowReader row(*statement);
+  auto mapped = map(row);
+  if (row.failed()) return error::internal_failure(failure, is_english);
+  return std::optional<Row>(std::move(mapped));
 }
 
 // Prepares `sql`, binds it and runs it; answers the count of rows it changed.
