@@ -3,6 +3,8 @@
 #include "app/command_table.hpp"
 #include "app/shell_commands.hpp"
 #include "domains/book/commands.hpp"
+#include "domains/chapter/commands.hpp"
+#include "domains/chapter_content/commands.hpp"
 #include "domains/guideline/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
@@ -21,6 +23,8 @@ void register_all_commands(CommandTable& table) {
   domains::series::commands::register_commands(table);
   domains::guideline::commands::register_commands(table);
   domains::tombstone::commands::register_commands(table);
+  domains::chapter::commands::register_commands(table);
+  domains::chapter_content::commands::register_commands(table);
 }
 
 }  // namespace app
