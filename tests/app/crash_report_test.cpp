@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <thread>
 
 #include "shared/crash_reporter.hpp"
@@ -48,6 +50,16 @@ class Listener {
   std::thread thread;
 };
 
+// The program pointed at the listener. Under the address sanitizer its own
+// fatal-signal handler would be the previous handler the reporter hands the
+// signal to, ending the process with a sanitizer report instead of the
+// signal; the program under test keeps the system's handling.
+std::map<std::string, std::string> reporting_to(const Listener& listener) {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  const std::string options = given != nullptr && *given != '\0' ? std::string(given) + ":" : std::string();
+  return {{"VELKORA_API_URL", listener.api_url()}, {"ASAN_OPTIONS", options + "handle_segv=0"}};
+}
+
 std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
   std::vector<std::string> keys;
   for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
@@ -69,7 +81,7 @@ TEST(CrashReport, TheReportHasTheSevenKeysInAlphabeticalOrder) {
 
 TEST(CrashReport, AFatalSignalPostsOneReportWithOnlyTheContentTypeHeader) {
   Listener listener(true);
-  test_support::ServedProgram program({{"VELKORA_API_URL", listener.api_url()}});
+  test_support::ServedProgram program(reporting_to(listener));
   ASSERT_GT(program.port(), 0);
   int status = 0;
   ASSERT_TRUE(program.signal_and_wait(SIGSEGV, std::chrono::seconds(10), status));
@@ -92,7 +104,7 @@ TEST(CrashReport, AFatalSignalPostsOneReportWithOnlyTheContentTypeHeader) {
 
 TEST(CrashReport, AServiceThatNeverAnswersHoldsTheProcessAtMostAboutFiveSeconds) {
   Listener listener(false);
-  test_support::ServedProgram program({{"VELKORA_API_URL", listener.api_url()}});
+  test_support::ServedProgram program(reporting_to(listener));
   ASSERT_GT(program.port(), 0);
   const auto started = Clock::now();
   int status = 0;

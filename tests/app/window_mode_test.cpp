@@ -16,6 +16,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a second launch may take to hand over and end. Instrumented
+// start-up under the sanitizers costs several times the plain build's, so
+// there the bound only tells a hang from a hand-over.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto second_launch_limit = std::chrono::seconds(15);
+#else
+constexpr auto second_launch_limit = std::chrono::seconds(2);
+#endif
+
 class WindowProgram {
  public:
   WindowProgram() {
@@ -105,9 +114,13 @@ TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLe
   const auto took = Clock::now() - started;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_LT(took, std::chrono::seconds(2));
+  EXPECT_LT(took, second_launch_limit);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(windows_titled("Velkora Inkarn").size(), 1u);
+  // Whatever the sanitizers found in the running program ends up here.
+  const std::string log = program.read_log();
+  EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
+  EXPECT_EQ(log.find("runtime error:"), std::string::npos) << log;
 }
 
 }  // namespace
