@@ -39,9 +39,9 @@ BookChaptersTable read_chapters_table(db::RowReader& row) {
 template <typename Bind>
 Result<bool> has_row(db::Connection& conn, std::string_view sql, Bind&& bind, const MessagePair& failure,
                      bool is_english) {
-  auto rows = db::query_rows(conn, sql, bind, [](db::RowReader&) { return true; }, failure, is_english);
-  if (!rows) return fail(rows.error());
-  return !rows->empty();
+  auto row = db::query_first(conn, sql, bind, [](db::RowReader&) { return true; }, failure, is_english);
+  if (!row) return fail(row.error());
+  return row->has_value();
 }
 
 }  // namespace

@@ -164,12 +164,12 @@ Result<bool> insert_sync_chapter_content(db::Connection& conn, const std::string
 
 Result<bool> is_chapter_content_exist(db::Connection& conn, const std::string& user_id,
                                       const std::string& content_id, bool is_english) {
-  auto rows = db::query_rows(
+  auto row = db::query_first(
       conn, "SELECT 1 FROM book_chapter_content WHERE content_id=?1 AND author_id=?2",
       [&](db::Statement& s) { s.bind(1, content_id).bind(2, user_id); }, [](db::RowReader&) { return true; },
       exist_failed, is_english);
-  if (!rows) return fail(rows.error());
-  return !rows->empty();
+  if (!row) return fail(row.error());
+  return row->has_value();
 }
 
 Result<std::vector<SyncedChapterContentResult>> fetch_synced_chapter_contents(db::Connection& conn,
