@@ -58,7 +58,7 @@ Result<void> check(std::string_view operation, const Caller& caller) {
 
 std::vector<std::string> http_scope_patterns() {
   const auto& hosts = config::hosts();
-  return {config::https_origin_of(hosts.api_url), hosts.product_origin, config::https_origin_of(hosts.web_url),
+  return {config::origin_of(hosts.api_url), hosts.product_origin, config::origin_of(hosts.web_url),
           "http://localhost:3001"};
 }
 

@@ -5,6 +5,7 @@ import * as changelog from './changelog.mjs';
 import * as control from './control.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as registration from './registration.mjs';
+import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
-export const families = [control, auth, registration, user, changelog, crashReport];
+export const families = [control, auth, registration, user, changelog, sync, crashReport];
