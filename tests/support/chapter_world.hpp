@@ -1,77 +1,40 @@
-// A signed-in user with an open database of the real schema, a key in the
-// in-memory keychain and one local book, driven through the command road.
+// A signed-in user (the shared SignedInUser) with one local book, and the
+// chapter commands driven through the command road. Answers are kept as the
+// road writes them, keys in their written order.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/command_table.hpp"
-#include "crypto/encryption.hpp"
 #include "crypto/key_manager.hpp"
-#include "db/schema.hpp"
-#include "platform/keychain.hpp"
-#include "support/temp_folder.hpp"
+#include "support/signed_in_user.hpp"
 
 namespace test_support {
-
-inline const std::string& shared_key_text() {
-  // Deriving a key is slow by design; every test may share one.
-  static const std::string key = crypto::encryption::generate_user_encryption_key("user-1");
-  return key;
-}
 
 class ChapterWorld : public ::testing::Test {
  protected:
   static constexpr const char* user = "user-1";
   static constexpr const char* book = "book-1";
 
-  void SetUp() override {
-    platform::keychain::use_in_memory_store_for_tests();
-    state_ = app::make_app_state(folder_.path());
-    shared::session::set_user(*state_.session, user);
-    ASSERT_TRUE(state_.db->lock()->initialize(user));
-    ASSERT_TRUE(db::schema::initialize_schema(conn()));
-    ASSERT_TRUE(crypto::key_manager::set_user_encryption_key(user, shared_key_text()));
-    add_book(book, user);
-  }
+  void SetUp() override { add_book(book, user); }
 
-  // The user's connection; the manager's lock is not held between calls.
-  db::Connection& conn() { return **state_.db->lock()->get_connection(user); }
+  db::Connection& conn() { return signed_in_.conn(); }
+  app::AppState& state() { return signed_in_.state(); }
 
   void add_book(const std::string& book_id, const std::string& author) {
     sql("INSERT INTO velk_books (book_id, author_id, title, hashed_title) VALUES ('" + book_id + "','" + author +
         "','t','h')");
   }
 
-  void sql(const std::string& statement) {
-    auto done = conn().execute_batch(statement);
-    ASSERT_TRUE(done.has_value()) << statement << ": " << done.error().user_message();
-  }
+  void sql(const std::string& statement) { signed_in_.run_sql(statement); }
 
-  std::int64_t count(const std::string& query) {
-    auto statement = conn().prepare(query);
-    EXPECT_TRUE(statement.has_value()) << query;
-    if (!statement) return -1;
-    auto row = statement->step();
-    EXPECT_TRUE(row && *row) << query;
-    return statement->integer(0);
-  }
+  // The single integer or text a query answers.
+  std::int64_t count(const std::string& query) { return value(query).get<std::int64_t>(); }
+  std::string text(const std::string& query) { return value(query).get<std::string>(); }
 
-  std::string text(const std::string& query) {
-    auto statement = conn().prepare(query);
-    EXPECT_TRUE(statement.has_value()) << query;
-    if (!statement) return {};
-    auto row = statement->step();
-    EXPECT_TRUE(row && *row) << query;
-    return statement->text(0);
-  }
-
-  // A call as the page makes it; the arguments are JSON text.
   app::CommandReply call(std::string_view name, const std::string& arguments) {
-    app::CommandCall request;
-    request.arguments = nlohmann::json::parse(arguments);
-    return app::dispatch_or_refuse(state_, name, request);
+    return signed_in_.call(name, arguments);
   }
 
   // The resolved value of a call that must succeed.
@@ -81,11 +44,8 @@ class ChapterWorld : public ::testing::Test {
     return reply.value;
   }
 
-  // The rejection text of a call that must fail.
   std::string refused(std::string_view name, const std::string& arguments) {
-    auto reply = call(name, arguments);
-    EXPECT_FALSE(reply.resolved) << name << " " << arguments << " -> " << reply.value.dump();
-    return reply.value.is_string() ? reply.value.get<std::string>() : reply.value.dump();
+    return signed_in_.refused(name, arguments);
   }
 
   std::string add_chapter(const std::string& title, std::int64_t order, const std::string& book_id = book) {
@@ -106,18 +66,21 @@ class ChapterWorld : public ::testing::Test {
         .get<bool>();
   }
 
-  std::string decrypt(const std::string& stored) {
-    auto plain = crypto::encryption::decrypt_data_with_user_key(stored, shared_key_text());
-    EXPECT_TRUE(plain.has_value()) << stored;
-    return plain.value_or("");
+  std::string encrypt(const std::string& plain) { return signed_in_.encrypt(plain); }
+  std::string decrypt(const std::string& stored) { return signed_in_.decrypt(stored); }
+  std::string key_text() { return crypto::key_manager::get_user_encryption_key(user).value(); }
+
+  // Takes the user's key away, as a keychain that lost it would.
+  void lose_key() { platform::keychain::use_in_memory_store_for_tests(); }
+
+ private:
+  nlohmann::json value(const std::string& query) {
+    auto rows = signed_in_.rows(query);
+    EXPECT_EQ(rows.size(), 1u) << query;
+    return rows.empty() ? nlohmann::json() : rows[0][0];
   }
 
-  std::string encrypt(const std::string& plain) {
-    return crypto::encryption::encrypt_data_with_user_key(plain, shared_key_text()).value();
-  }
-
-  TempFolder folder_;
-  app::AppState state_;
+  SignedInUser signed_in_{user};
 };
 
 // A paragraph document of one text, as the editor writes it.

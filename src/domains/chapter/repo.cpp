@@ -39,9 +39,9 @@ BookChaptersTable read_chapters_table(db::RowReader& row) {
 template <typename Bind>
 Result<bool> has_row(db::Connection& conn, std::string_view sql, Bind&& bind, const MessagePair& failure,
                      bool is_english) {
-  auto rows = db::query_rows(conn, sql, bind, [](db::RowReader&) { return true; }, failure, is_english);
-  if (!rows) return fail(rows.error());
-  return !rows->empty();
+  auto row = db::query_first(conn, sql, bind, [](db::RowReader&) { return true; }, failure, is_english);
+  if (!row) return fail(row.error());
+  return row->has_value();
 }
 
 }  // namespace
@@ -135,14 +135,11 @@ Result<std::vector<ChapterQueryResult>> fetch_all_chapter_from_a_book(db::Connec
 
 Result<std::optional<LastChapterResult>> fetch_last_chapter(db::Connection& conn, const std::string& user_id,
                                                             const std::string& book_id, bool is_english) {
-  auto rows = db::query_rows(
+  return db::query_first(
       conn, "SELECT chapter_id as chapter_id,version FROM user_last_chapter WHERE user_id=?1 AND book_id=?2",
       [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); },
       [](db::RowReader& row) { return LastChapterResult{row.text(0), row.integer(1)}; }, last_chapter_failed,
       is_english);
-  if (!rows) return fail(rows.error());
-  if (rows->empty()) return std::optional<LastChapterResult>();
-  return std::optional(std::move(rows->front()));
 }
 
 Result<bool> update_last_chapter_record(db::Connection& conn, const std::string& user_id, const std::string& book_id,

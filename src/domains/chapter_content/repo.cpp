@@ -44,7 +44,7 @@ BookChapterContentTable read_content_table(db::RowReader& row) {
 Result<WholeChapterQueryResult> fetch_whole_chapter(db::Connection& conn, const std::string& user_id,
                                                     const std::string& chapter_id, std::int64_t version,
                                                     bool is_english) {
-  auto rows = db::query_rows(
+  auto row = db::query_first(
       conn,
       "SELECT chapter.chapter_id as chapter_id, chapter.title as title, chapter.chapter_order, chapter.words_count, "
       "content.content AS content, content.version as version FROM book_chapters AS chapter LEFT JOIN "
@@ -56,9 +56,9 @@ Result<WholeChapterQueryResult> fetch_whole_chapter(db::Connection& conn, const 
                                        row.optional_integer(3), row.optional_text(4), row.optional_integer(5)};
       },
       chapter_failed, is_english);
-  if (!rows) return fail(rows.error());
-  if (rows->empty()) return fail(not_found(no_chapter, is_english));
-  return std::move(rows->front());
+  if (!row) return fail(row.error());
+  if (!*row) return fail(not_found(no_chapter, is_english));
+  return std::move(**row);
 }
 
 Result<std::vector<ChapterContentQueryResult>> fetch_last_chapter_content(db::Connection& conn,
@@ -97,13 +97,13 @@ Result<std::vector<CompanionContentQueryResult>> fetch_companion_content(db::Con
 Result<std::string> fetch_chapter_content_by_version(db::Connection& conn, const std::string& user_id,
                                                      const std::string& chapter_id, std::int64_t version,
                                                      bool is_english) {
-  auto rows = db::query_rows(
+  auto row = db::query_first(
       conn, "SELECT content FROM book_chapter_content WHERE author_id=?1 AND chapter_id=?2 AND version=?3",
       [&](db::Statement& s) { s.bind(1, user_id).bind(2, chapter_id).bind(3, version); },
       [](db::RowReader& row) { return row.text(0); }, content_failed, is_english);
-  if (!rows) return fail(rows.error());
-  if (rows->empty()) return fail(not_found(no_version, is_english));
-  return std::move(rows->front());
+  if (!row) return fail(row.error());
+  if (!*row) return fail(not_found(no_version, is_english));
+  return std::move(**row);
 }
 
 Result<bool> update_chapter_content(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
@@ -164,12 +164,12 @@ Result<bool> insert_sync_chapter_content(db::Connection& conn, const std::string
 
 Result<bool> is_chapter_content_exist(db::Connection& conn, const std::string& user_id,
                                       const std::string& content_id, bool is_english) {
-  auto rows = db::query_rows(
+  auto row = db::query_first(
       conn, "SELECT 1 FROM book_chapter_content WHERE content_id=?1 AND author_id=?2",
       [&](db::Statement& s) { s.bind(1, content_id).bind(2, user_id); }, [](db::RowReader&) { return true; },
       exist_failed, is_english);
-  if (!rows) return fail(rows.error());
-  return !rows->empty();
+  if (!row) return fail(row.error());
+  return row->has_value();
 }
 
 Result<std::vector<SyncedChapterContentResult>> fetch_synced_chapter_contents(db::Connection& conn,

@@ -216,7 +216,7 @@ TEST_F(ChapterCommands, ListsOfOtherBooksAreEmptyButStillNeedTheKey) {
   add_chapter("Un", 1);
   EXPECT_EQ(ok("get_chapters", R"({"bookId":"book-elsewhere"})"), Answer::array());
   sql("DELETE FROM book_chapters");
-  platform::keychain::use_in_memory_store_for_tests();
+  lose_key();
   EXPECT_EQ(refused("get_chapters", R"({"bookId":"book-1"})"), "No encryption key for user user-1");
 }
 
@@ -269,7 +269,7 @@ TEST_F(ChapterCommands, RefusalTexts) {
 
 TEST_F(ChapterCommands, WithoutASessionOrAKeyNothingRuns) {
   const auto id = add_chapter("Un", 1);
-  platform::keychain::use_in_memory_store_for_tests();
+  lose_key();
   const std::string no_key = "No encryption key for user user-1";
   EXPECT_EQ(refused("add_chapter", R"({"data":{"bookId":"book-1","title":"Un","chapterOrder":2}})"), no_key)
       << "the key is read before the duplicate check";
@@ -278,7 +278,7 @@ TEST_F(ChapterCommands, WithoutASessionOrAKeyNothingRuns) {
   EXPECT_EQ(refused("get_whole_chapter", json{{"data", {{"id", id}, {"bookId", book}, {"version", 2}}}}.dump()), no_key);
   EXPECT_EQ(count("SELECT COUNT(*) FROM user_last_chapter"), 0);
 
-  state_.session->lock()->user_id.reset();
+  state().session->lock()->user_id.reset();
   for (const char* command : {"get_chapters", "get_last_chapter"}) {
     EXPECT_EQ(refused(command, R"({"bookId":"book-1"})"), "No user session. Please log in first.");
   }
@@ -289,7 +289,7 @@ TEST_F(ChapterCommands, WithoutASessionOrAKeyNothingRuns) {
 
 TEST_F(ChapterCommands, MessagesFollowTheLanguageFlag) {
   add_chapter("Un", 1);
-  state_.session->lock()->is_english = true;
+  state().session->lock()->is_english = true;
   EXPECT_EQ(refused("add_chapter", R"({"data":{"bookId":"book-1","title":"un","chapterOrder":2}})"),
             "This chapter name already exists.");
   EXPECT_EQ(refused("get_whole_chapter", R"({"data":{"id":"nope","bookId":"book-1","version":2}})"),

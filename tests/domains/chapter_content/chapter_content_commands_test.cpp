@@ -128,7 +128,7 @@ TEST_F(ChapterContentCommands, CompanionIsTheVersionJustBelow) {
   };
   for (const auto& c : cases) EXPECT_EQ(companion(c.asked).dump(), c.answer.dump()) << c.asked;
 
-  platform::keychain::use_in_memory_store_for_tests();
+  lose_key();
   EXPECT_EQ(companion(1)["content"], "") << "an empty companion needs no key";
   EXPECT_EQ(refused("get_companion_content", json{{"data", {{"chapterId", chapter_}, {"version", 3}}}}.dump()),
             "No encryption key for user user-1");
@@ -185,7 +185,7 @@ TEST_F(ChapterContentCommands, RefusalTexts) {
   EXPECT_EQ(ok("save_chapter_content", R"({"data":[")" + id + R"(",3,{"type":"doc"},4]})"), true);
   EXPECT_EQ(read(3), R"({"type":"doc"})");
 
-  platform::keychain::use_in_memory_store_for_tests();
+  lose_key();
   EXPECT_EQ(refused("save_chapter_content", R"({"data":[")" + id + R"(",4,{},4]})"),
             "No encryption key for user user-1");
   EXPECT_EQ(count("SELECT COUNT(*) FROM book_chapter_content"), 2);
@@ -230,7 +230,7 @@ TEST_F(ChapterContentCommands, StoredTextsThatAreNotEditorDocuments) {
 
     const auto& stored_row = *std::find_if(stored_rows->begin(), stored_rows->end(),
                                            [&](const auto& r) { return r.version == row.version; });
-    auto exchanged = domains::chapter_content::exchange::from_stored_row(stored_row, test_support::shared_key_text());
+    auto exchanged = domains::chapter_content::exchange::from_stored_row(stored_row, key_text());
     ASSERT_TRUE(exchanged);
     EXPECT_EQ(exchanged->content, row.exchanged);
 

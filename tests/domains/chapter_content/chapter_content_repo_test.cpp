@@ -128,7 +128,7 @@ TEST_F(ContentRepo, ExchangeRecordsReadAndWriteTheirColumns) {
   EXPECT_EQ(unordered.error(), "invalid type: null, expected i64");
 
   const repo::BookChapterContentTable stored{"k", "c", "u", 2, encrypt(R"({"type":"doc"})"), 7, 8, 9};
-  auto written = exchange::from_stored_row(stored, test_support::shared_key_text());
+  auto written = exchange::from_stored_row(stored, key_text());
   ASSERT_TRUE(written);
   EXPECT_EQ(helpers::json_record::to_json(*written).dump(),
             R"({"content_id":"k","chapter_id":"c","author_id":"u","version":2,"content":{"type":"doc"},)"
