@@ -115,7 +115,7 @@ export function AppShell({ children }: { children: ReactNode }) {
                       <FooterBar />
                     </div>
                     {dialog === 'pinVerify' && <PinVerifyDialog onSuccess={boot.handlePinVerifySuccess} onCancel={() => {}} />}
-                    {dialog === 'pinSetup' && <PinSetupDialog firstLogin onClose={closePinSetup} onSuccess={closePinSetup} />}
+                    {dialog === 'pinSetup' && <PinSetupDialog showOnFirstLogin onClose={closePinSetup} onSuccess={closePinSetup} />}
                   </SyncedSeriesContext.Provider>
                 </SyncedBooksContext.Provider>
               </OperationQueue.Provider>
