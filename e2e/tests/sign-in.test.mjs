@@ -20,6 +20,7 @@ async function account(extra = {}) {
 
 async function openSignIn(lang = 'fr') {
   const page = await run.openPage('about:blank');
+  await page.setViewportSize({ width: 500, height: 900 }); // the sign-in window's size
   await run.context.addCookies([{ name: 'lang', value: lang, url: run.program.origin }]);
   await page.goto(`${run.program.origin}/login/login/#key=${run.program.key}`);
   await page.locator('#login-email').waitFor();

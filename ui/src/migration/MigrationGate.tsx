@@ -44,7 +44,7 @@ export function MigrationGate({ children }: { children: ReactNode }) {
 
   return (
     <main className="flex h-full flex-col items-center justify-center gap-6 bg-background px-6 text-center font-lora text-text-primary">
-      <img src="/logo.png" alt="Velkora" width={320} height={107} className="h-auto w-64 select-none" draggable={false} />
+      <img src="/logo.png" alt="Velkora" width={320} height={107} className="h-[107px] w-[320px] object-contain select-none" draggable={false} />
       {phase === 'pending' ? (
         <div role="status" className="flex items-center gap-3 text-text-secondary">
           <LoaderCircle size={22} className="animate-spin text-primary" aria-hidden />

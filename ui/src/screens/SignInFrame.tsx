@@ -6,7 +6,7 @@ export function SignInFrame({ title, subtitle, above, children }: { title?: stri
   return (
     <main className="flex min-h-full flex-col items-center justify-center bg-background px-6 py-10 font-lora text-text-primary">
       <div className="flex w-full max-w-md flex-col items-stretch gap-6">
-        <img src="/logo.png" alt="Velkora" width={320} height={107} className="mx-auto h-auto w-64" />
+        <img src="/logo.png" alt="Velkora" width={320} height={107} className="mx-auto h-[107px] w-[320px] object-contain select-none" draggable={false} />
         {above}
         {title && (
           <header className="text-center">
