@@ -33,6 +33,7 @@ export function RegisterPage() {
       const { username, email, password, repeatPassword } = fields;
       const answer = await apiPostPublic('register/pre', { username, email, password, retypePass: repeatPassword }, lang);
       if (isEmptyAnswer(answer)) return errorMessage(t('registerStepOne.error.preRegister'));
+      errorMessage(''); // an earlier refusal no longer holds
       successMessage(t('registerStepOne.success.preRegister'));
       setStep(2);
     } catch (failure) {
@@ -46,6 +47,7 @@ export function RegisterPage() {
       const answer = await apiPostPublic('register/verify-code', { verifyCode: code, email: fields.email }, lang);
       if (isEmptyAnswer(answer)) return errorMessage(t('registerStepTwo.error.codeIncorrect'));
       setVerified(true);
+      errorMessage('');
       successMessage(t('registerStepTwo.success.verified'));
     } catch (failure) {
       errorMessage(messageOf(failure) ?? t('registerStepTwo.error.unknown'));

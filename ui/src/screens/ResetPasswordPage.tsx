@@ -31,6 +31,7 @@ export function ResetPasswordPage() {
       const answer = checkAnswerOf(await apiPostPublic(path, body, lang));
       if (!answer) return errorMessage(t(unknownKey));
       if (answer.valid) {
+        errorMessage(''); // an earlier refusal no longer holds
         if (answer.message) successMessage(answer.message);
         onValid();
       } else if (answer.message) {
