@@ -122,3 +122,11 @@ it('reloads the page when auth-success arrives', () => {
   expect(reload).toHaveBeenCalledOnce();
   stop();
 });
+
+it('leaves the closing sign-in page alone when auth-success arrives', () => {
+  const fake = host('login', ['main', 'login']);
+  const stop = reloadOnAuthSuccess();
+  fake.send('auth-success', null);
+  expect(reload).not.toHaveBeenCalled();
+  stop();
+});

@@ -68,7 +68,11 @@ export function openExternal(url: string): Promise<void> {
   return openUrl(url);
 }
 
-// Every page starts again when a sign-in succeeded in another window.
+// Every page starts again when a sign-in succeeded in another window. The
+// sign-in window itself is closing: a reload there would race its close
+// (in serve mode both are navigations of the same tab).
 export function reloadOnAuthSuccess(): () => void {
-  return listen('auth-success', () => page.reload());
+  return listen('auth-success', () => {
+    if (currentWindow().label !== 'login') page.reload();
+  });
 }
