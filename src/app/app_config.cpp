@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/url_scope.hpp"
+
 namespace app::config {
 namespace {
 
@@ -61,29 +63,29 @@ const Hosts& hosts() {
   return value;
 }
 
-std::string https_origin_of(std::string_view url) {
-  const auto scheme_end = url.find("://");
-  if (scheme_end == std::string_view::npos) return std::string(url);
-  const auto host_start = scheme_end + 3;
-  std::string_view authority = url.substr(host_start, url.find('/', host_start) - host_start);
-  if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  if (const auto colon = authority.rfind(':'); colon != std::string_view::npos && !authority.ends_with(']')) {
-    authority = authority.substr(0, colon);
-  }
-  return "https://" + std::string(authority);
+std::string origin_of(std::string_view url) {
+  const auto origin = platform::url_scope::origin_of(url);
+  if (!origin) return {};
+  const int default_port = origin->scheme == "https" ? 443 : 80;
+  std::string text = origin->scheme + "://" + origin->host;
+  if (origin->port != default_port) text += ":" + std::to_string(origin->port);
+  return text;
 }
 
 std::vector<Directive> content_security_policy() {
-  return {
+  std::vector<Directive> directives = {
       {"default-src", {"'self'"}},
       {"script-src", {"'self'", "'unsafe-eval'"}},
       {"style-src", {"'self'", "'unsafe-inline'"}},
       {"img-src", {"'self'", "data:", "blob:", hosts().product_origin}},
       {"connect-src",
-       {"'self'", "ipc:", "http://ipc.localhost", "http://localhost:3001", https_origin_of(hosts().api_url),
+       {"'self'", "ipc:", "http://ipc.localhost", "http://localhost:3001", origin_of(hosts().api_url),
         hosts().product_origin}},
       {"font-src", {"'self'", "data:"}},
   };
+  // A base URL that is not an absolute http(s) URL admits nothing.
+  for (auto& [name, sources] : directives) std::erase(sources, std::string());
+  return directives;
 }
 
 std::string updater_endpoint() {
@@ -92,9 +94,14 @@ std::string updater_endpoint() {
 
 // The public half of the release signing key. Releases are signed with its
 // secret half, which never enters the repository.
-const std::string_view updater_public_key =
+const std::string_view default_updater_public_key =
     "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgREYwNDZFQTQ3ODVCQTBBOQpSV1Nwb0Z0NHBHNEUzL1hqdE1TVUVyK28zRTlk"
     "cCtaZWxPMFFqYUtEbU8zR1M5OE5oUmxYSVZnSQo=";
+
+std::string updater_public_key() {
+  const char* value = std::getenv("VELKORA_UPDATER_PUBLIC_KEY");
+  return value != nullptr && *value != '\0' ? std::string(value) : std::string(default_updater_public_key);
+}
 
 std::string crash_report_url() { return hosts().api_url + "crash-report"; }
 

@@ -58,8 +58,10 @@ struct Hosts {
 // From VELKORA_API_URL and VELKORA_WEB_URL when set, else the compiled-in defaults.
 const Hosts& hosts();
 
-// "https://host" of a base URL, whatever its scheme and port.
-std::string https_origin_of(std::string_view url);
+// "scheme://host[:port]" of a base URL as configured (the port only when it
+// is not the scheme's default), lower case; empty when it is not an
+// absolute http(s) URL. The compiled-in hosts are https on the default port.
+std::string origin_of(std::string_view url);
 
 using Directive = std::pair<std::string, std::vector<std::string>>;
 // The six directives of the content security policy, in order.
@@ -69,8 +71,11 @@ inline constexpr std::string_view deep_link_scheme = "velkorainkarn";
 
 // The updater's release feed with "{{target}}" and "{{current_version}}" to fill in.
 std::string updater_endpoint();
-// The maker's minisign public key text, base64-encoded once more (152 characters).
-extern const std::string_view updater_public_key;
+// The minisign public key that releases must be signed with: its two-line
+// text base64-encoded once more (152 characters for the built-in key).
+// VELKORA_UPDATER_PUBLIC_KEY, when set, replaces the built-in key.
+std::string updater_public_key();
+extern const std::string_view default_updater_public_key;
 
 inline constexpr std::string_view development_url = "http://localhost:4000/";
 

@@ -58,10 +58,8 @@ Result<void> check(std::string_view operation, const Caller& caller) {
 
 std::vector<std::string> http_scope_patterns() {
   const auto& hosts = config::hosts();
-  // The configured base URLs themselves too (scheme and port as written), so
-  // that a service started elsewhere for development or tests is reachable.
-  return {config::https_origin_of(hosts.api_url), hosts.product_origin, config::https_origin_of(hosts.web_url),
-          "http://localhost:3001", hosts.api_url, hosts.web_url};
+  return {config::origin_of(hosts.api_url), hosts.product_origin, config::origin_of(hosts.web_url),
+          "http://localhost:3001"};
 }
 
 platform::url_scope::Scope http_scope() { return platform::url_scope::Scope(http_scope_patterns()); }

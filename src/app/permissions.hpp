@@ -24,7 +24,9 @@ struct Caller {
 Result<void> check(std::string_view operation, const Caller& caller);
 
 // Origins the HTTP bridge may reach: the web service, the product web host
-// and the web site over https, and plain http to localhost:3001.
+// and the web site at their configured origins (https on the default port
+// unless VELKORA_API_URL / VELKORA_WEB_URL say otherwise), and plain http to
+// localhost:3001.
 std::vector<std::string> http_scope_patterns();
 platform::url_scope::Scope http_scope();
 

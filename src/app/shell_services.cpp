@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <thread>
+
 #include "app/events.hpp"
 #include "platform/opener.hpp"
 #include "platform/process.hpp"
@@ -84,8 +86,11 @@ Result<config::WindowSettings> read_window(const Json& args) {
 
 }  // namespace
 
-ShellServices::ShellServices(std::shared_ptr<platform::http_client::Bridge> bridge, WindowHost* windows)
-    : bridge_(std::move(bridge)), windows_(windows) {}
+ShellServices::ShellServices(std::shared_ptr<platform::http_client::Bridge> bridge, WindowHost* windows,
+                             std::shared_ptr<UpdaterService> updater)
+    : bridge_(std::move(bridge)),
+      updater_(updater ? std::move(updater) : std::make_shared<UpdaterService>(configured_updater_settings())),
+      windows_(windows) {}
 
 void ShellServices::call(std::string_view name, const Json& args_in, const permissions::Caller& caller,
                          ShellAnswer answer) {
@@ -97,6 +102,7 @@ void ShellServices::call(std::string_view name, const Json& args_in, const permi
 
   if (operation.starts_with("http.")) return call_http(operation, args, std::move(answer));
   if (operation.starts_with("window.")) return answer(answer_of(call_window(operation, args)));
+  if (operation.starts_with("updater.")) return call_updater(operation, std::move(answer));
   if (operation == "event.emit") {
     const auto event = text_arg(args, "event");
     if (event.empty()) return answer(CommandReply::rejected("an event needs a name"));
@@ -152,6 +158,13 @@ void ShellServices::call_http(std::string_view operation, const Json& args, Shel
   if (operation == "http.cancel") bridge_->cancel(*id);
   if (operation == "http.cancel_body") bridge_->cancel_body(*id);
   answer(CommandReply::ok(nullptr));
+}
+
+// Feeds and downloads take their time: they run on a worker of their own.
+void ShellServices::call_updater(std::string_view operation, ShellAnswer answer) {
+  std::thread([updater = updater_, step = std::string(operation.substr(8)), answer = std::move(answer)] {
+    answer(answer_of(updater->call(step)));
+  }).detach();
 }
 
 Result<OrderedJson> ShellServices::call_window(std::string_view operation, const Json& args) {

@@ -12,6 +12,7 @@
 #include "app/app_config.hpp"
 #include "app/command.hpp"
 #include "app/permissions.hpp"
+#include "app/updater_service.hpp"
 #include "platform/http_client.hpp"
 
 namespace app {
@@ -33,8 +34,10 @@ inline bool is_shell_call(std::string_view name) { return name.starts_with("shel
 
 class ShellServices {
  public:
-  // `windows` may be null (serve mode has no windows of its own).
-  ShellServices(std::shared_ptr<platform::http_client::Bridge> bridge, WindowHost* windows);
+  // `windows` may be null (serve mode has no windows of its own). Without
+  // `updater`, the updater of the configuration.
+  ShellServices(std::shared_ptr<platform::http_client::Bridge> bridge, WindowHost* windows,
+                std::shared_ptr<UpdaterService> updater = nullptr);
 
   void call(std::string_view name, const Json& args, const permissions::Caller& caller, ShellAnswer answer);
 
@@ -44,8 +47,10 @@ class ShellServices {
  private:
   void call_http(std::string_view operation, const Json& args, ShellAnswer answer);
   Result<OrderedJson> call_window(std::string_view operation, const Json& args);
+  void call_updater(std::string_view operation, ShellAnswer answer);
 
   std::shared_ptr<platform::http_client::Bridge> bridge_;
+  std::shared_ptr<UpdaterService> updater_;
   WindowHost* windows_;
   std::string launch_url_;
 };

@@ -35,7 +35,8 @@ std::expected<void, std::string> create_private_directories(const std::filesyste
   return {};
 }
 
-std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view content) {
+std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view content,
+                                              std::filesystem::perms permissions) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
@@ -55,6 +56,7 @@ std::expected<void, std::string> replace_file(const std::filesystem::path& path,
     }
     done += static_cast<std::size_t>(n);
   }
+  if (::fchmod(fd, static_cast<mode_t>(permissions & std::filesystem::perms::all)) != 0) return abandon(errno);
   if (::fsync(fd) != 0) return abandon(errno);
   if (::close(fd) != 0) {
     const int code = errno;

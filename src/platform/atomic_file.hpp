@@ -10,10 +10,12 @@
 namespace platform::atomic_file {
 
 // Writes `content` to a temporary file in the same folder, flushes it to
-// disk and renames it over `path`. The new file is readable by its owner
-// only. On failure the old file is untouched and the error is the system's
-// description.
-std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view content);
+// disk and renames it over `path`. The new file gets `permissions` (by
+// default readable and writable by its owner only). On failure the old file
+// is untouched and the error is the system's description.
+std::expected<void, std::string> replace_file(
+    const std::filesystem::path& path, std::string_view content,
+    std::filesystem::perms permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
 // Creates `folder` and any missing parents; the folders created are
 // accessible to their owner only. An existing folder is left as it is.

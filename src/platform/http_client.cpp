@@ -381,6 +381,45 @@ void Bridge::cancel_body(std::uint64_t id) {
   if (piece_callback) piece_callback(Piece{true, {}});
 }
 
+Result<Fetched> get(const std::string& url, std::size_t max_bytes) {
+  init_curl_once();
+  CurlHandle handle;
+  if (handle.curl == nullptr) return fail(AppError::internal("cannot create an HTTP client"));
+  struct Sink {
+    std::string body;
+    std::size_t limit;
+    bool too_long = false;
+  } sink{{}, max_bytes};
+  CURL* curl = handle.curl;
+  char error_buffer[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(max_redirects));
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+    auto& out = *static_cast<Sink*>(user);
+    if (out.body.size() + size * count > out.limit) {
+      out.too_long = true;
+      return 0;
+    }
+    out.body.append(data, size * count);
+    return size * count;
+  });
+  const CURLcode code = curl_easy_perform(curl);
+  if (sink.too_long) return fail(AppError::validation("the answer is larger than " + std::to_string(max_bytes) + " bytes"));
+  if (code != CURLE_OK) return fail(AppError::internal(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code)));
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  return Fetched{static_cast<int>(status), std::move(sink.body)};
+}
+
 Result<int> post_json(const std::string& url, const std::string& body, std::chrono::milliseconds timeout) {
   init_curl_once();
   CurlHandle handle;

@@ -1,6 +1,7 @@
 // The HTTP client of the back end, on libcurl: the page's HTTP bridge
 // (requests limited to a URL scope, answers streamed piece by piece,
-// cancellable) and the one blocking POST of a crash report.
+// cancellable), the updater's blocking GET and the one blocking POST of a
+// crash report.
 #pragma once
 
 #include <chrono>
@@ -69,6 +70,15 @@ class Bridge {
   struct Impl;
   std::shared_ptr<Impl> impl_;
 };
+
+struct Fetched {
+  int status = 0;
+  std::string body;
+};
+
+// One blocking GET that follows redirects over http and https only. A body
+// longer than `max_bytes`, or a transfer that stalls for a minute, fails.
+Result<Fetched> get(const std::string& url, std::size_t max_bytes);
 
 // Sends one POST with a JSON body and only the Content-Type header; waits
 // at most `timeout` for the whole request. The status, or the failure.

@@ -3,9 +3,11 @@
 #include <execinfo.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +92,22 @@ const char* signal_name(int number) {
   }
 }
 
+// Waits for `child` to end, but no longer than `limit` from now: the
+// sender's own time-out starts only once it runs, and the failing thread may
+// be held no longer than that time-out. A sender still running afterwards
+// ends by its own time-out. Async-signal-safe.
+void wait_at_most(pid_t child, std::chrono::milliseconds limit) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const long long deadline = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + limit.count();
+  const timespec pause{0, 20 * 1000 * 1000};
+  for (pid_t ended = 0; (ended = waitpid(child, nullptr, WNOHANG)) == 0 || (ended < 0 && errno == EINTR);) {
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (now.tv_sec * 1000LL + now.tv_nsec / 1000000 >= deadline) return;
+    nanosleep(&pause, nullptr);
+  }
+}
+
 // Async-signal-safe: the report is sent by a fresh run of the program,
 // started with fork and exec, fed the backtrace through a pipe; the failing
 // thread waits for it (at most the report's time-out), then the previous
@@ -115,7 +133,7 @@ void on_fatal_signal(int number, siginfo_t*, void*) {
         backtrace_symbols_fd(frames, count, feed[1]);
       }
       close(feed[1]);
-      if (child > 0) waitpid(child, nullptr, 0);
+      if (child > 0) wait_at_most(child, report_timeout);
     }
   }
   for (std::size_t i = 0; i < std::size(fatal_signals); ++i) {

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <sstream>
 #include <thread>
 
 #include "app/permissions.hpp"
@@ -164,6 +165,72 @@ TEST(ShellServicesOverLoopback, RefusalsReachThePageAsTexts) {
     EXPECT_EQ(answer, c.answer) << c.name;
   }
   EXPECT_EQ(page.call("shell.event.emit", {{"event", "auth-success"}}, "login").first, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The sources of one directive of a policy header.
+std::vector<std::string> directive(const std::string& policy, const std::string& name) {
+  std::vector<std::string> sources;
+  std::istringstream parts(policy);
+  for (std::string part; std::getline(parts, part, ';');) {
+    std::istringstream words(part);
+    std::string word;
+    words >> word;
+    if (word != name) continue;
+    while (words >> word) sources.push_back(word);
+  }
+  return sources;
+}
+
+// Development and tests point the program at a web service and a web site
+// on loopback ports of their own: both the page's policy and the bridge
+// must follow, at exactly those origins.
+TEST(ShellServicesOverLoopback, ConfiguredBaseUrlsAreWhatThePolicyAndTheBridgeAdmit) {
+  httplib::Server api, site;
+  api.Get("/user/infos", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+  site.Get("/site/login", [](const httplib::Request&, httplib::Response& res) { res.set_content("<p>", "text/html"); });
+  const int api_port = api.bind_to_any_port("127.0.0.1");
+  const int site_port = site.bind_to_any_port("127.0.0.1");
+  std::thread api_thread([&] { api.listen_after_bind(); });
+  std::thread site_thread([&] { site.listen_after_bind(); });
+  const std::string api_origin = "http://localhost:" + std::to_string(api_port);
+  const std::string site_origin = "http://localhost:" + std::to_string(site_port);
+
+  {
+    test_support::ServedProgram program({{"VELKORA_API_URL", api_origin + "/"}, {"VELKORA_WEB_URL", site_origin + "/site/"}});
+    ASSERT_GT(program.port(), 0);
+    const auto entry = program.get("/");
+    ASSERT_TRUE(entry);
+    const std::string policy = entry->get_header_value("Content-Security-Policy");
+    EXPECT_EQ(directive(policy, "connect-src"),
+              (std::vector<std::string>{"'self'", "ipc:", "http://ipc.localhost", "http://localhost:3001", api_origin,
+                                        "https://inkarn.velkora.app"}));
+    EXPECT_EQ(directive(policy, "img-src"),
+              (std::vector<std::string>{"'self'", "data:", "blob:", "https://inkarn.velkora.app"}));
+
+    LoopbackPage page(program.port(), program.key());
+    for (const std::string& url : {api_origin + "/user/infos", site_origin + "/site/login"}) {
+      auto [status, started] = page.call("shell.http.start", {{"url", url}});
+      ASSERT_EQ(status, 200) << url << " " << started;
+      auto [sent_status, head] = page.call("shell.http.send", {{"rid", started["rid"]}});
+      EXPECT_EQ(sent_status, 200) << url << " " << head;
+      EXPECT_EQ(head["status"], 200) << url;
+    }
+    for (const std::string& url : {"https://localhost:" + std::to_string(api_port) + "/user/infos",
+                                   "http://127.0.0.1:" + std::to_string(api_port) + "/user/infos",
+                                   std::string("http://localhost:9/"),
+                                   std::string("https://api.velkora-inkarn.app/user/infos")}) {
+      EXPECT_EQ(page.call("shell.http.start", {{"url", url}}),
+                (std::pair<int, nlohmann::json>{400, "url not allowed on the configured scope: " + url}));
+    }
+  }
+  api.stop();
+  site.stop();
+  api_thread.join();
+  site_thread.join();
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ std::vector<std::string> windows_titled(const std::string& title) {
 TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLeavesOneWindow) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
   WindowProgram program;
-  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_platform -> {"ok":true,"value":"macos"})", std::chrono::seconds(60)))
+  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_token -> {"ok":true,"value":null})", std::chrono::seconds(60)))
       << program.read_log();
 
   auto windows = windows_titled("Velkora Inkarn");

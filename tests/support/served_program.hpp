@@ -4,6 +4,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,16 +39,33 @@ class ServedProgram {
     }
     close(out[1]);
     stdout_ = fdopen(out[0], "r");
+    read_address(std::chrono::seconds(60));
+  }
+
+  // Reads the next line of the program's output, waiting at most `limit`,
+  // and takes the port and key of the address it prints. False when no
+  // address line came.
+  bool read_address(std::chrono::milliseconds limit) {
+    first_line_.clear();
+    port_ = 0;
+    key_.clear();
+    if (stdout_ == nullptr) return false;
+    pollfd ready{fileno(stdout_), POLLIN, 0};
     char line[512] = {};
-    if (stdout_ != nullptr && std::fgets(line, sizeof line, stdout_) != nullptr) first_line_ = line;
+    if (poll(&ready, 1, static_cast<int>(limit.count())) <= 0 || std::fgets(line, sizeof line, stdout_) == nullptr) {
+      return false;
+    }
+    first_line_ = line;
     const auto at = first_line_.find("http://127.0.0.1:");
     const auto key_at = first_line_.find("#key=");
-    if (at != std::string::npos && key_at != std::string::npos) {
-      port_ = std::stoi(first_line_.substr(at + 17));
-      key_ = first_line_.substr(key_at + 5);
-      while (!key_.empty() && (key_.back() == '\n' || key_.back() == '\r')) key_.pop_back();
-    }
+    if (at == std::string::npos || key_at == std::string::npos) return false;
+    port_ = std::stoi(first_line_.substr(at + 17));
+    key_ = first_line_.substr(key_at + 5);
+    while (!key_.empty() && (key_.back() == '\n' || key_.back() == '\r')) key_.pop_back();
+    return true;
   }
+
+  pid_t pid() const { return pid_; }
 
   ~ServedProgram() {
     stop();
@@ -86,16 +104,20 @@ class ServedProgram {
   struct Answer {
     int status = 0;
     nlohmann::json body;
+    // The body exactly as sent, for answers checked byte for byte.
+    std::string raw;
   };
 
   Answer call(const std::string& command, const std::string& body = "{}",
               const httplib::Headers& headers_override = {}, bool with_key = true) const {
     httplib::Client client("127.0.0.1", port_);
+    // A first sign-in derives a key: seconds under sanitizers on a busy machine.
+    client.set_read_timeout(60, 0);
     httplib::Headers headers = headers_override;
     if (with_key) headers.emplace("X-Ipc-Key", key_);
     auto result = client.Post(("/ipc/" + command).c_str(), headers, body, "application/json");
     if (!result) return {};
-    return {result->status, nlohmann::json::parse(result->body, nullptr, false)};
+    return {result->status, nlohmann::json::parse(result->body, nullptr, false), result->body};
   }
 
   httplib::Result get(const std::string& path) const {

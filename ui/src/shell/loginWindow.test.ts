@@ -9,6 +9,7 @@ let reload: ReturnType<typeof vi.fn>;
 beforeEach(() => {
   reload = vi.fn();
   page.reload = reload as unknown as () => void;
+  page.signInAnnounced = false;
 });
 afterEach(() => setTransportForTesting(undefined));
 
@@ -123,9 +124,10 @@ it('reloads the page when auth-success arrives', () => {
   stop();
 });
 
-it('leaves the closing sign-in page alone when auth-success arrives', () => {
+it('does not reload the sign-in page that announced the success itself', async () => {
   const fake = host('login', ['main', 'login']);
   const stop = reloadOnAuthSuccess();
+  await onAuthSuccess();
   fake.send('auth-success', null);
   expect(reload).not.toHaveBeenCalled();
   stop();

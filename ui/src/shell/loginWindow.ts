@@ -18,6 +18,7 @@ export const loginWindowOptions: WindowOptions = {
 // calls open one window.
 let opening = false;
 
+
 // Opens (or focuses) the sign-in window and hides the window of this page.
 // A creation the shell refuses hides nothing; a later call tries again.
 export async function openLoginWindow(): Promise<void> {
@@ -53,6 +54,7 @@ export async function onAuthSuccess(): Promise<void> {
   if (main) {
     await main.show();
     await main.focus();
+    page.signInAnnounced = true;
     await emit('auth-success');
   }
   await here.close();
@@ -68,11 +70,9 @@ export function openExternal(url: string): Promise<void> {
   return openUrl(url);
 }
 
-// Every page starts again when a sign-in succeeded in another window. The
-// sign-in window itself is closing: a reload there would race its close
-// (in serve mode both are navigations of the same tab).
+// Every page starts again when a sign-in succeeded in another window.
 export function reloadOnAuthSuccess(): () => void {
   return listen('auth-success', () => {
-    if (currentWindow().label !== 'login') page.reload();
+    if (!page.signInAnnounced) page.reload();
   });
 }
