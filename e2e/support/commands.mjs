@@ -17,15 +17,17 @@ export async function command(program, name, args = {}) {
 
 // The keychain outlives a test's data folder, so each test's account gets an
 // id of its own: no key or PIN of another test is found for it.
-export async function freshAccount(run) {
-  const [user] = (await run.service.control({ users: [{ email: 'ana@example.test', username: 'ana', id: randomUUID(), issueToken: true }] })).users;
+// The home tour counts as finished unless `extra` says otherwise.
+export async function freshAccount(run, extra = {}) {
+  const account = { email: 'ana@example.test', username: 'ana', id: randomUUID(), issueToken: true, guideTour: [{ 'home-basic': true }], ...extra };
+  const [user] = (await run.service.control({ users: [account] })).users;
   return user;
 }
 
 // A user who signed in on this machine before: the token stored, the local
 // database and key made, and optionally an offline PIN.
-export async function returningUser(run, { pin } = {}) {
-  const user = await freshAccount(run);
+export async function returningUser(run, { pin, account } = {}) {
+  const user = await freshAccount(run, account);
   await command(run.program, 'set_token', { token: user.token });
   const opened = await command(run.program, 'init_user', { data: { userId: user.id } });
   if (!opened.success) throw new Error(`init_user: ${opened.error}`);

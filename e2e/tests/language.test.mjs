@@ -9,7 +9,7 @@ const run = useProgram();
 async function openWithCookies(cookies, path = '') {
   const page = await run.openPage('about:blank');
   await run.context.addCookies(cookies.map(([name, value]) => ({ name, value, url: run.program.origin })));
-  await page.goto(path === '' ? run.program.url : `${run.program.origin}${path}`);
+  await page.goto(path === '' ? run.program.url : `${run.program.origin}${path}#key=${run.program.key}`);
   return page;
 }
 

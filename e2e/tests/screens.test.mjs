@@ -10,7 +10,7 @@ const run = useProgram();
 async function open(theme, path = '') {
   const page = await run.openPage('about:blank');
   await run.context.addCookies([{ name: 'theme', value: theme, url: run.program.origin }]);
-  await page.goto(path === '' ? run.program.url : `${run.program.origin}${path}`);
+  await page.goto(path === '' ? run.program.url : `${run.program.origin}${path}#key=${run.program.key}`);
   return page;
 }
 

@@ -25,6 +25,7 @@ describe('start-up of the main window', () => {
 
     await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
     assert.deepEqual(steps, [
+      'auto_migrate_electron',
       'get_token',
       'get_platform',
       'GET user/infos',
@@ -52,7 +53,8 @@ describe('start-up of the main window', () => {
     const { page, steps } = await openTraced();
     await page.getByRole('heading', { name: 'Connexion' }).waitFor();
     assert.equal(new URL(page.url()).pathname, '/login/login/');
-    assert.deepEqual(steps, ['get_token', 'offline_mode_get']);
+    assert.deepEqual(steps.slice(0, 3), ['auto_migrate_electron', 'get_token', 'offline_mode_get']);
+    assert.equal(steps[3], 'auto_migrate_electron', 'the sign-in page passes the gate too');
   });
 
   it('asks for the PIN when the web service cannot be reached and the user has one', async () => {
@@ -61,7 +63,7 @@ describe('start-up of the main window', () => {
     const { page, steps } = await openTraced();
 
     await page.getByRole('dialog', { name: 'pin-verify' }).waitFor();
-    assert.deepEqual(steps, ['get_token', 'get_platform', 'GET user/infos', 'offline_mode_get']);
+    assert.deepEqual(steps, ['auto_migrate_electron', 'get_token', 'get_platform', 'GET user/infos', 'offline_mode_get']);
     assert.equal(await page.locator('[data-kind]').count(), 0, 'no notification on the way offline');
     assert.equal(await command(run.program, 'get_token') !== null, true, 'the token is kept for the next online start');
   });
@@ -72,7 +74,7 @@ describe('start-up of the main window', () => {
     const { page, steps } = await openTraced();
 
     await page.getByRole('heading', { name: 'Connexion' }).waitFor();
-    assert.deepEqual(steps.slice(0, 5), ['get_token', 'get_platform', 'GET user/infos', 'offline_mode_get', 'remove_token']);
+    assert.deepEqual(steps.slice(0, 6), ['auto_migrate_electron', 'get_token', 'get_platform', 'GET user/infos', 'offline_mode_get', 'remove_token']);
     assert.equal(await command(run.program, 'get_token'), null);
   });
 

@@ -23,6 +23,10 @@ import { useSyncedLists } from '../sync/useSyncedLists';
 import { LoadingScreen } from './LoadingScreen';
 import { pickStartupDialog } from './startupDialog';
 import { messageOf } from '../shared/messageOf';
+import { ChangelogDialog } from '../startup/ChangelogDialog';
+import { GuidedTour } from '../startup/GuidedTour';
+import { TermsDialog } from '../startup/TermsDialog';
+import { useTermsAndHomeTour } from '../startup/useTermsAndHomeTour';
 
 
 // The main window's frame: the restored session and every context the
@@ -40,6 +44,8 @@ export function AppShell({ children }: { children: ReactNode }) {
   const { lang } = useLang();
   const t = useTranslations();
   const { pathname } = useLocation();
+  const tour = useTermsAndHomeTour(session, boot.setSession);
+  const [changelogDone, setChangelogDone] = useState(false);
 
   // Home: the bars go back to their form without a book.
   useEffect(() => {
@@ -79,10 +85,11 @@ export function AppShell({ children }: { children: ReactNode }) {
   const dialog = pickStartupDialog({
     offline,
     showPinVerify: boot.showPinVerify,
-    termsAccepted: session.user?.termsAccepted !== false,
+    // the accepted state of the restored record holds until the hook has read it
+    termsAccepted: tour.isTermsAccepted || session.user?.termsAccepted === true,
     showPinSetup: boot.showPinSetup,
-    changelogDone: true,
-    homeStepsGuide: false,
+    changelogDone,
+    homeStepsGuide: tour.homeStepsGuide,
   });
   const closePinSetup = () => {
     boot.setShowPinSetup(false);
@@ -115,7 +122,12 @@ export function AppShell({ children }: { children: ReactNode }) {
                       <FooterBar />
                     </div>
                     {dialog === 'pinVerify' && <PinVerifyDialog onSuccess={boot.handlePinVerifySuccess} onCancel={() => {}} />}
-                    {dialog === 'pinSetup' && <PinSetupDialog firstLogin onClose={closePinSetup} onSuccess={closePinSetup} />}
+                    {dialog === 'terms' && <TermsDialog onAccept={() => void tour.handleTermsAcceptance()} />}
+                    {dialog === 'changelog' && <ChangelogDialog onDone={() => setChangelogDone(true)} />}
+                    {dialog === 'homeTour' && (
+                      <GuidedTour stepId={0} steps={tour.homeSteps} onComplete={() => void tour.handleHomeTour()} onClose={() => tour.setHomeStepsGuide(false)} />
+                    )}
+                    {dialog === 'pinSetup' && <PinSetupDialog showOnFirstLogin onClose={closePinSetup} onSuccess={closePinSetup} />}
                   </SyncedSeriesContext.Provider>
                 </SyncedBooksContext.Provider>
               </OperationQueue.Provider>

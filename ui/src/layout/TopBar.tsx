@@ -1,13 +1,19 @@
 import { useBook } from '../book/BookContext';
 import { useTranslations } from '../i18n/useTranslations';
+import { useOfflineMode } from '../offline/OfflineModeContext';
+import { CreditsBadge } from './CreditsBadge';
+import { LanguageSegments } from './LanguageSegments';
+import { OfflineToggle } from './OfflineToggle';
+import { ThemeButton } from './ThemeButton';
 import { UserMenu } from './UserMenu';
 
-// The top bar of the main window. The book and version selectors, the
-// offline, theme and language switches and the credits join it with the
-// frame's bars.
+// The top bar of the main window. The book and version selectors join it
+// with the books' screens.
 export function TopBar() {
   const t = useTranslations('inkarnTopBar');
   const { book } = useBook();
+  const { isCurrentlyOffline } = useOfflineMode();
+  const showCredits = !isCurrentlyOffline() && book?.sorvaneEnabled !== false;
   return (
     <header className="relative flex h-14 shrink-0 items-center justify-between px-4">
       <div className="flex items-center gap-2.5">
@@ -22,7 +28,11 @@ export function TopBar() {
           <span className="h-5 w-0.5 rounded bg-primary" />
         </div>
       )}
-      <div className="flex items-center gap-3">
+      <div className="flex items-center gap-2">
+        {showCredits && <CreditsBadge />}
+        <OfflineToggle />
+        <ThemeButton />
+        <LanguageSegments />
         <UserMenu />
       </div>
     </header>
