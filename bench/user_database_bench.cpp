@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include <cstdlib>
+
+#include "app/app_state.hpp"
+#include "app/command_table.hpp"
 #include "crypto/encryption.hpp"
+#include "platform/keychain.hpp"
 #include "db/connection.hpp"
 #include "db/schema.hpp"
 #include "helpers/ids.hpp"
@@ -45,9 +50,28 @@ void BM_GenerateUserKey(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(crypto::encryption::generate_user_encryption_key("bench-user"));
 }
 
+// The whole first sign-in of a new user through the command table: the
+// database with its schema, app-config.json and the new key. The keychain
+// is the in-memory one, so the figure leaves out the Secret Service round
+// trips (a few milliseconds) and never touches a real keyring.
+void BM_InitUserForANewUser(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / ("velkora-bench-" + helpers::create_unique_id());
+  ::setenv("VELKORA_DATA_DIR", folder.c_str(), 1);
+  platform::keychain::use_in_memory_store_for_tests();
+  app::AppState app_state = app::make_app_state(folder);
+  for (auto _ : state) {
+    app::CommandCall call;
+    call.arguments = {{"data", {{"userId", helpers::create_unique_id()}}}};
+    auto reply = app::dispatch_or_refuse(app_state, "init_user", call);
+    if (!reply.resolved) state.SkipWithError(reply.value.dump().c_str());
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CreateUserDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenEmptyDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateUserKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitUserForANewUser)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

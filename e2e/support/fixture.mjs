@@ -12,6 +12,7 @@ import { after, afterEach, before, beforeEach } from 'node:test';
 import { startStandIn } from '../../tools/stand-in/app.mjs';
 import { standInClient } from '../../tools/stand-in/client.mjs';
 import { launchBrowser, newPage } from './browser.mjs';
+import { command } from './commands.mjs';
 import { artifactsDir } from './paths.mjs';
 import { startProgram } from './program.mjs';
 
@@ -27,6 +28,8 @@ export function useProgram({ locale } = {}) {
     run.standIn = await startStandIn({ port: 0 });
     run.service = standInClient(run.standIn.url);
     run.program = await startProgram({ dataDir: run.dataDir, apiUrl: run.standIn.url, webUrl: `${run.standIn.url}site/` });
+    // The token lives in the keychain, which outlives the test's data folder.
+    await command(run.program, 'remove_token');
     // The page is made on first use: a renderer costs seconds on a busy machine.
     run.openPage = async (path = '') => {
       if (!run.page) ({ context: run.context, page: run.page } = await newPage(browser, { locale }));

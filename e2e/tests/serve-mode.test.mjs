@@ -6,6 +6,10 @@ import { rawRequest } from '../support/raw-http.mjs';
 
 const run = useProgram();
 
+// A page that stays where it is: without a stored token the main window's
+// page moves to the sign-in window's path, the sign-in page does not.
+const openSteadyPage = () => run.openPage('/login/login/');
+
 // A command called from inside the served page with the key of the address
 // the program printed, as the interface's platform layer does.
 function callFromPage(page, command, args) {
@@ -21,7 +25,7 @@ function callFromPage(page, command, args) {
 
 describe('serve mode', () => {
   it('serves the page and answers its commands with the key from its address', async () => {
-    const page = await run.openPage();
+    const page = await openSteadyPage();
     assert.equal(await page.title(), 'Velkora Inkarn');
     assert.deepEqual(await callFromPage(page, 'get_platform', {}), { status: 200, value: 'macos' });
     assert.deepEqual(await callFromPage(page, 'get_platform'), { status: 200, value: 'macos' }, 'an empty body counts as {}');
@@ -68,7 +72,10 @@ describe('serve mode', () => {
 describe('the stand-in seen from the served page', () => {
   it('answers a cross-origin call of the page and logs it with the page origin', async () => {
     const [ana] = (await run.service.control({ users: [{ email: 'ana@example.test', issueToken: true }] })).users;
-    const page = await run.openPage();
+    // The interface itself reaches the service through the bridge, and its
+    // pages' policy admits no other port; a picture of the program's origin
+    // is a document of that origin without the policy.
+    const page = await run.openPage('/logo.png');
     const answer = await page.evaluate(async ({ apiUrl, token }) => {
       const url = new URL('user/infos', apiUrl);
       url.searchParams.set('lang', 'en');

@@ -2,8 +2,14 @@
 
 #include "app/command_table.hpp"
 #include "app/shell_commands.hpp"
+#include "domains/book/commands.hpp"
+#include "domains/chapter/commands.hpp"
+#include "domains/chapter_content/commands.hpp"
+#include "domains/guideline/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
+#include "domains/series/commands.hpp"
+#include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 
 namespace app {
@@ -13,6 +19,12 @@ void register_all_commands(CommandTable& table) {
   domains::user::register_commands(table);
   domains::offline::register_commands(table);
   domains::migration::register_commands(table);
+  domains::book::commands::register_commands(table);
+  domains::series::commands::register_commands(table);
+  domains::guideline::commands::register_commands(table);
+  domains::tombstone::commands::register_commands(table);
+  domains::chapter::commands::register_commands(table);
+  domains::chapter_content::commands::register_commands(table);
 }
 
 }  // namespace app

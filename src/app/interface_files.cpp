@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/app_config.hpp"
+#include "app/interface_settings.hpp"
 #include "app/interface_table.hpp"
 
 namespace app {
@@ -146,7 +147,7 @@ InterfaceResponse serve_interface_file(std::string_view request_path) {
     if (!body) continue;
     InterfaceResponse response;
     response.mime_type = mime_type_of(candidate);
-    response.body = std::move(*body);
+    response.body = candidate == "index.html" ? interface_settings::with_settings_meta(std::move(*body)) : std::move(*body);
     if (candidate.ends_with(".html")) {
       response.headers.emplace_back("Content-Security-Policy", interface_files::content_security_policy("/" + candidate));
     }

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include <array>
+#include <chrono>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -227,13 +228,20 @@ int run_serve_mode(AppState& state, ServeOptions options) {
   std::printf("Velkora Inkarn is serving at %s\n", server.url().c_str());
   std::fflush(stdout);
 
+  std::atomic<bool> listening_ended{false};
   std::thread signal_waiter([&] {
     char byte = 0;
     while (read(stop_pipe[0], &byte, 1) < 0 && errno == EINTR) {
     }
-    server.stop();
+    // A stop asked before the server has started accepting would be lost:
+    // keep asking until listen() has returned.
+    while (!listening_ended) {
+      server.stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   server.listen();
+  listening_ended = true;
   // listen() also returns when the server fails; wake the waiter either way.
   on_stop_signal(0);
   signal_waiter.join();

@@ -149,6 +149,8 @@ double Statement::real(int column) const { return sqlite3_column_double(stmt_, c
 
 int Statement::column_type(int column) const { return sqlite3_column_type(stmt_, column); }
 
+int Statement::column_count() const { return sqlite3_column_count(stmt_); }
+
 Result<Transaction> Transaction::begin(Connection& connection) {
   const int depth = connection.transaction_depth_;
   const std::string sql = depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT velk_sp" + std::to_string(depth);

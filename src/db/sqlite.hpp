@@ -87,6 +87,8 @@ class Statement {
   double real(int column) const;
   // The column's storage class: SQLITE_INTEGER, SQLITE_TEXT, ...
   int column_type(int column) const;
+  // How many columns each row of the statement has.
+  int column_count() const;
 
  private:
   Statement(sqlite3_stmt* stmt, sqlite3* db) : stmt_(stmt), db_(db) {}

@@ -9,16 +9,18 @@
 namespace helpers {
 namespace {
 
-// Decodes the six entities the editor's HTML uses, each once: the text that
+// Decodes the entities the editor's HTML uses, each once: the text that
 // a replacement produces is never looked at again, so "&amp;lt;" stays "&lt;".
 std::string decode_entities(const std::string& text) {
-  static constexpr std::array<std::pair<std::string_view, char>, 6> entities{{
+  static constexpr std::array<std::pair<std::string_view, char>, 7> entities{{
       {"&apos;", '\''},
       {"&quot;", '"'},
       {"&amp;", '&'},
       {"&lt;", '<'},
       {"&gt;", '>'},
       {"&#39;", '\''},
+      // The chapter HTML writes apostrophes this way.
+      {"&#039;", '\''},
   }};
   std::string out;
   out.reserve(text.size());

@@ -47,6 +47,9 @@ struct Field {
   M C::*member;
   // An absent key reads as the member's default value instead of a complaint.
   bool defaulted = false;
+  // The key must be present even though its kind accepts null (a JSON value
+  // that may be anything, null included, but may not be left out).
+  bool required = false;
 };
 
 template <typename C, typename M>
@@ -57,6 +60,11 @@ constexpr Field<C, M> field(std::string_view key, M C::*member) {
 template <typename C, typename M>
 constexpr Field<C, M> field_or_default(std::string_view key, M C::*member) {
   return {key, member, true};
+}
+
+template <typename C, typename M>
+constexpr Field<C, M> required_field(std::string_view key, M C::*member) {
+  return {key, member, false, true};
 }
 
 template <typename T>
@@ -219,7 +227,8 @@ std::expected<T, std::string> read_record(const Json& value) {
     detail::for_each_index<count>([&](auto index) {
       constexpr auto field = std::get<index.value>(fields);
       using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
-      if (missing.empty() && !seen[index.value] && !field.defaulted && is_required_kind<Member>()) {
+      if (missing.empty() && !seen[index.value] && !field.defaulted &&
+          (field.required || is_required_kind<Member>())) {
         missing = "missing field `" + std::string(field.key) + "`";
       }
     });

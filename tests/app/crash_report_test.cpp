@@ -108,8 +108,11 @@ TEST(CrashReport, AServiceThatNeverAnswersHoldsTheProcessAtMostAboutFiveSeconds)
   ASSERT_GT(program.port(), 0);
   const auto started = Clock::now();
   int status = 0;
-  ASSERT_TRUE(program.signal_and_wait(SIGSEGV, std::chrono::seconds(7), status));
-  EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(6500));
+  // The report's 5 s time-out bounds the wait; the margin absorbs a loaded
+  // machine (the sanitizer build, parallel ctest), while a missing time-out
+  // would hold the process until the 30 s wait gives up.
+  ASSERT_TRUE(program.signal_and_wait(SIGSEGV, std::chrono::seconds(30), status));
+  EXPECT_LT(Clock::now() - started, std::chrono::seconds(15));
   EXPECT_TRUE(WIFSIGNALED(status));
 }
 

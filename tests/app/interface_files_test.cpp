@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/interface_settings.hpp"
 #include "app/interface_table.hpp"
 #include "support/served_program.hpp"
 
@@ -61,7 +62,7 @@ std::string first_script_path() {
 }
 
 TEST(InterfaceFiles, EveryPathThatNamesNoFileAnswersTheEntryDocumentWithThePolicy) {
-  const std::string entry_document = *app::interface_files::get("/index.html");
+  const std::string entry_document = app::interface_settings::with_settings_meta(*app::interface_files::get("/index.html"));
   std::multiset<std::string> expected_hashes = hashes_of_carried_scripts();
   for (const char* path : {"/", "/index.html", "/login/login/", "/no/such", "/assets/missing-00000000.js", "",
                            "/../CMakeLists.txt", "/%2e%2e/%2e%2e/etc/passwd", "/..%2f..%2fetc%2fpasswd",
@@ -133,7 +134,7 @@ TEST(InterfaceFiles, LoopbackServerServesTheSameFiles) {
     EXPECT_EQ(answer->status, 200) << path;
     EXPECT_EQ(answer->get_header_value("Content-Type"), "text/html") << path;
     EXPECT_EQ(answer->get_header_value("Content-Security-Policy"), app::interface_files::content_security_policy("/index.html"));
-    EXPECT_EQ(answer->body, *app::interface_files::get("/index.html"));
+    EXPECT_EQ(answer->body, app::interface_settings::with_settings_meta(*app::interface_files::get("/index.html")));
   }
   const std::string script = first_script_path();
   if (script.empty()) return;

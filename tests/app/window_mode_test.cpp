@@ -110,7 +110,7 @@ std::vector<std::string> windows_titled(const std::string& title) {
 TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLeavesOneWindow) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
   WindowProgram program;
-  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_platform -> {"ok":true,"value":"macos"})", std::chrono::seconds(60)))
+  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_token -> {"ok":true,"value":null})", std::chrono::seconds(60)))
       << program.read_log();
 
   auto windows = windows_titled("Velkora Inkarn");
@@ -133,6 +133,19 @@ TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLe
   const std::string log = program.read_log();
   EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
   EXPECT_EQ(log.find("runtime error:"), std::string::npos) << log;
+}
+
+// Without a stored token the main window's page opens the sign-in window
+// at its own size and hides itself.
+TEST(WindowMode, OpensTheSignInWindowAtItsSizeWhenNoAccountIsStored) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+  WindowProgram program;
+  ASSERT_TRUE(program.wait_for_log("ipc main get_token -> {\"ok\":true,\"value\":null}", std::chrono::seconds(60))) << program.read_log();
+  ASSERT_TRUE(program.wait_for_log("ipc login auto_migrate_electron", std::chrono::seconds(60))) << program.read_log();
+
+  const auto windows = windows_titled("Velkora - Connexion");
+  ASSERT_EQ(windows.size(), 1u) << program.read_log();
+  EXPECT_NE(windows[0].find("500x900"), std::string::npos) << windows[0];
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(HtmlToText, Table) {
        "<strong>g</strong><em>i</em><u>s</u><s>b</s><code>c</code><a href=\"#\">l</a>"},
       {"<blockquote><ol><li>x</li></ol><ul></ul></blockquote>", "<blockquote><ol><li>x</li></ol><ul></ul></blockquote>"},
       {"<pre>code</pre>", "code"},
-      {"&apos;&quot;&amp;&lt;&gt;&#39;", "'\"&<>'"},
+      {"&apos;&quot;&amp;&lt;&gt;&#39;&#039;", "'\"&<>''"},
       // Each reference is decoded once: an escaped entity stays an entity.
       {"&amp;lt;b&amp;gt;", "&lt;b&gt;"},
       {"&nbsp;x", "&nbsp;x"},

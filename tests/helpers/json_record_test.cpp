@@ -151,6 +151,25 @@ TEST(JsonRecord, JsonValueAndOptionalFieldsAcceptNullAndAbsence) {
   EXPECT_FALSE(dated->deletedAt.has_value());
 }
 
+struct SavedDocument {
+  std::string id;
+  Json document;
+  static constexpr std::string_view record_name = "SavedDocument";
+  static constexpr auto fields() {
+    return std::tuple{field("id", &SavedDocument::id),
+                      helpers::json_record::required_field("document", &SavedDocument::document)};
+  }
+};
+
+TEST(JsonRecord, ARequiredJsonValueTakesNullButNotAbsence) {
+  auto with_null = read_record<SavedDocument>(Json::parse(R"({"id":"x","document":null})"));
+  ASSERT_TRUE(with_null.has_value());
+  EXPECT_TRUE(with_null->document.is_null());
+  auto without = read_record<SavedDocument>(Json::parse(R"({"id":"x"})"));
+  ASSERT_FALSE(without.has_value());
+  EXPECT_EQ(without.error(), "missing field `document`");
+}
+
 TEST(JsonRecord, WritesKeysInDeclarationOrderWithNullForNone) {
   auto book = read_record<BookRecord>(valid_book());
   ASSERT_TRUE(book.has_value());

@@ -104,16 +104,20 @@ class ServedProgram {
   struct Answer {
     int status = 0;
     nlohmann::json body;
+    // The body exactly as sent, for answers checked byte for byte.
+    std::string raw;
   };
 
   Answer call(const std::string& command, const std::string& body = "{}",
               const httplib::Headers& headers_override = {}, bool with_key = true) const {
     httplib::Client client("127.0.0.1", port_);
+    // A first sign-in derives a key: seconds under sanitizers on a busy machine.
+    client.set_read_timeout(60, 0);
     httplib::Headers headers = headers_override;
     if (with_key) headers.emplace("X-Ipc-Key", key_);
     auto result = client.Post(("/ipc/" + command).c_str(), headers, body, "application/json");
     if (!result) return {};
-    return {result->status, nlohmann::json::parse(result->body, nullptr, false)};
+    return {result->status, nlohmann::json::parse(result->body, nullptr, false), result->body};
   }
 
   httplib::Result get(const std::string& path) const {

@@ -1,10 +1,18 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import { RouterProvider } from 'react-router';
+
 import './index.css';
-import App from './App';
+import { createRouter } from './app/routes';
+import { MigrationGate } from './migration/MigrationGate';
+import { reloadOnAuthSuccess } from './shell/loginWindow';
+
+reloadOnAuthSuccess();
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <App />
+    <MigrationGate>
+      <RouterProvider router={createRouter()} />
+    </MigrationGate>
   </StrictMode>,
 );

@@ -4,7 +4,9 @@ import * as auth from './auth.mjs';
 import * as changelog from './changelog.mjs';
 import * as control from './control.mjs';
 import * as crashReport from './crash-report.mjs';
+import * as feedback from './feedback.mjs';
 import * as registration from './registration.mjs';
+import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
-export const families = [control, auth, registration, user, changelog, crashReport];
+export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport];

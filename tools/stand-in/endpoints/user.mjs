@@ -1,22 +1,11 @@
 // The signed-in user's record, the terms of use and the tours they finished.
-import { bearerToken, sendEmpty, sendError, sendJson } from '../lib/http.mjs';
+import { sendError, sendJson } from '../lib/http.mjs';
+import { signedInUser } from '../lib/signed-in.mjs';
 import { publicUser } from '../lib/store.mjs';
 import { textField } from './fields.mjs';
 
 export function register(router, { store }) {
-  // The user of the call's access token, or an answer already sent.
-  function signedIn(call, res) {
-    const user = store.userOfToken(bearerToken(call.req));
-    if (user === undefined) {
-      sendError(res, call, 401, 'Session expirée. Veuillez vous reconnecter.', 'Session expired. Please sign in again.');
-      return null;
-    }
-    if (user === null) {
-      sendEmpty(res); // a known token whose account is gone: no user
-      return null;
-    }
-    return user;
-  }
+  const signedIn = (call, res) => signedInUser(store, call, res);
 
   router.get('user/infos', (call, res) => {
     const user = signedIn(call, res);

@@ -10,7 +10,7 @@ const sources = import.meta.glob<string>(['../**/*.{ts,tsx}', '!../**/*.test.{ts
 const hostAccess = /\bfetch\(|\bEventSource\b|__velkoraHost|webkit\.messageHandlers|XMLHttpRequest|['"`]\/ipc/;
 
 it('keeps every access to the host inside src/platform', () => {
-  expect(Object.keys(sources)).toContain('../App.tsx');
+  expect(Object.keys(sources)).toContain('../main.tsx');
   const offenders = Object.entries(sources)
     .filter(([, text]) => hostAccess.test(text))
     .map(([path]) => path);

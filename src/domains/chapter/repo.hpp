@@ -1,0 +1,130 @@
+// The chapter store: SQL on the user's connection for `book_chapters` and
+// `user_last_chapter`. It never encrypts, hashes or makes ids: callers hand
+// it stored forms and get stored forms back. It opens no transaction; the
+// calling service or command does. Failures carry the operation's own
+// English/French text, never SQLite's.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "db/sqlite.hpp"
+#include "error/app_error.hpp"
+#include "helpers/json_record.hpp"
+
+namespace domains::chapter::repo {
+
+struct ChapterQueryResult {
+  std::string chapter_id;
+  std::string title;  // encrypted
+  std::int64_t chapter_order = 0;
+};
+
+struct ChapterBookResult {
+  std::string title;  // encrypted
+  std::int64_t chapter_order = 0;
+  // The stored text of the highest version above 1; none when there is none.
+  std::optional<std::string> content;
+};
+
+struct LastChapterResult {
+  std::string chapter_id;
+  std::int64_t version = 0;
+};
+
+struct SyncedChapterResult {
+  std::string chapter_id;
+  std::string book_id;
+  std::string title;  // encrypted
+  std::int64_t last_update = 0;
+};
+
+// One `book_chapters` row, column for column; also the exchange record of
+// the table (the title travels encrypted here, the exchange decrypts it).
+struct BookChaptersTable {
+  std::string chapter_id;
+  std::string book_id;
+  std::string author_id;
+  std::string title;
+  std::string hashed_title;
+  std::optional<std::int64_t> words_count;
+  std::int64_t chapter_order = 0;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view record_name = "BookChaptersTable";
+  static constexpr auto fields() {
+    using helpers::json_record::field;
+    return std::tuple{field("chapter_id", &BookChaptersTable::chapter_id),
+                      field("book_id", &BookChaptersTable::book_id),
+                      field("author_id", &BookChaptersTable::author_id),
+                      field("title", &BookChaptersTable::title),
+                      field("hashed_title", &BookChaptersTable::hashed_title),
+                      field("words_count", &BookChaptersTable::words_count),
+                      field("chapter_order", &BookChaptersTable::chapter_order),
+                      field("last_update", &BookChaptersTable::last_update)};
+  }
+};
+
+// Stamps `last_update` with the current time. Answers the id.
+Result<std::string> insert_chapter(db::Connection& conn, const std::string& chapter_id, const std::string& user_id,
+                                   const std::string& book_id, const std::string& encrypted_title,
+                                   const std::string& title_hash, std::int64_t words_count, std::int64_t chapter_order,
+                                   bool is_english);
+
+// False when the user has no chapter with that id.
+Result<bool> update_chapter(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
+                            const std::string& encrypted_title, const std::string& title_hash,
+                            std::int64_t chapter_order, std::int64_t last_update, bool is_english);
+
+// Versions, story-plan links and last-opened records go with the row
+// (foreign keys). Records no tombstone.
+Result<bool> delete_chapter(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
+                            bool is_english);
+
+// Never fails: a database failure is printed and answers false.
+bool is_chapter_exist(db::Connection& conn, const std::string& user_id, const std::string& chapter_id);
+
+Result<bool> check_name_duplication(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+                                    const std::string& title_hash, bool is_english);
+
+// The user's chapters of the book, sheet included, by ascending order.
+Result<std::vector<ChapterQueryResult>> fetch_all_chapter_from_a_book(db::Connection& conn,
+                                                                       const std::string& user_id,
+                                                                       const std::string& book_id, bool is_english);
+
+// None when the user never opened a chapter of the book.
+Result<std::optional<LastChapterResult>> fetch_last_chapter(db::Connection& conn, const std::string& user_id,
+                                                            const std::string& book_id, bool is_english);
+
+// Update first, insert when no row changed.
+Result<bool> update_last_chapter_record(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+                                        const std::string& chapter_id, std::int64_t version, bool is_english);
+
+// A server row stored exactly as given (no clock read). Fails on an
+// existing id.
+Result<bool> insert_sync_chapter(db::Connection& conn, const std::string& chapter_id, const std::string& book_id,
+                                 const std::string& author_id, const std::string& encrypted_title,
+                                 const std::optional<std::string>& title_hash,
+                                 std::optional<std::int64_t> words_count, std::optional<std::int64_t> chapter_order,
+                                 std::int64_t last_update, bool is_english);
+
+Result<std::vector<SyncedChapterResult>> fetch_synced_chapters(db::Connection& conn, const std::string& user_id,
+                                                                bool is_english);
+
+// No author filter: synchronisation gathers rows it has already chosen.
+Result<std::vector<BookChaptersTable>> fetch_complete_chapter_by_id(db::Connection& conn,
+                                                                     const std::string& chapter_id, bool is_english);
+
+// Every chapter of the book (no author filter) with its newest text above
+// the prompt. An empty book is NotFound.
+Result<std::vector<ChapterBookResult>> fetch_complete_book_chapters(db::Connection& conn, const std::string& book_id,
+                                                                     bool is_english);
+
+// The user's chapter rows of a book as stored, for the book upload.
+Result<std::vector<BookChaptersTable>> fetch_book_chapters_table(db::Connection& conn, const std::string& user_id,
+                                                                  const std::string& book_id, bool is_english);
+
+}  // namespace domains::chapter::repo

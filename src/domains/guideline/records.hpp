@@ -1,0 +1,248 @@
+// The records of a book's writing guideline and AI guideline: the stored
+// rows, their exchange forms, the command arguments and the answers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "helpers/json_record.hpp"
+
+namespace domains::guideline {
+
+using helpers::json_record::field;
+
+// ---- store rows ----
+
+// The ten texts of a writing guideline, named after their columns. The
+// store reads and writes them as stored (encrypted, empty or NULL).
+struct GuideLineQuery {
+  std::optional<std::string> tone;
+  std::optional<std::string> atmosphere;
+  std::optional<std::string> writing_style;
+  std::optional<std::string> themes;
+  std::optional<std::string> symbolism;
+  std::optional<std::string> motifs;
+  std::optional<std::string> narrative_voice;
+  std::optional<std::string> pacing;
+  std::optional<std::string> intended_audience;
+  std::optional<std::string> key_messages;
+};
+
+// An AI guideline row as its reader sees it; texts as stored.
+struct GuideLineAIQuery {
+  std::string user_id;
+  std::string book_id;
+  std::optional<std::int64_t> narrative_type;
+  std::optional<std::int64_t> dialogue_type;
+  std::optional<std::int64_t> verbe_tense;
+  std::optional<std::int64_t> langue;
+  std::optional<std::string> global_resume;
+  std::optional<std::string> atmosphere;
+  std::optional<std::string> themes;
+  std::optional<std::string> current_resume;
+};
+
+// What an AI guideline write sets (texts in stored form). tone and
+// current_resume are set only when the row is first inserted, as copies of
+// atmosphere and global_resume.
+struct AIGuideLineValues {
+  std::optional<std::int64_t> narrative_type;
+  std::optional<std::int64_t> dialogue_type;
+  std::optional<std::string> global_resume;
+  std::optional<std::string> atmosphere;
+  std::optional<std::int64_t> verbe_tense;
+  std::optional<std::int64_t> langue;
+  std::optional<std::string> themes;
+};
+
+// One (book, last update) pair of the synchronisation summaries.
+struct SyncedGuideLine {
+  std::string book_id;
+  std::int64_t last_update = 0;
+};
+
+// A whole book_guide_line row, as book exchange and synchronisation carry it.
+struct BookGuideLineTable {
+  std::string user_id;
+  std::string book_id;
+  std::optional<std::string> tone;
+  std::optional<std::string> atmosphere;
+  std::optional<std::string> writing_style;
+  std::optional<std::string> themes;
+  std::optional<std::string> symbolism;
+  std::optional<std::string> motifs;
+  std::optional<std::string> narrative_voice;
+  std::optional<std::string> pacing;
+  std::optional<std::string> intended_audience;
+  std::optional<std::string> key_messages;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view record_name = "BookGuideLineTable";
+  static constexpr auto fields() {
+    return std::tuple{field("user_id", &BookGuideLineTable::user_id),
+                      field("book_id", &BookGuideLineTable::book_id),
+                      field("tone", &BookGuideLineTable::tone),
+                      field("atmosphere", &BookGuideLineTable::atmosphere),
+                      field("writing_style", &BookGuideLineTable::writing_style),
+                      field("themes", &BookGuideLineTable::themes),
+                      field("symbolism", &BookGuideLineTable::symbolism),
+                      field("motifs", &BookGuideLineTable::motifs),
+                      field("narrative_voice", &BookGuideLineTable::narrative_voice),
+                      field("pacing", &BookGuideLineTable::pacing),
+                      field("intended_audience", &BookGuideLineTable::intended_audience),
+                      field("key_messages", &BookGuideLineTable::key_messages),
+                      field("last_update", &BookGuideLineTable::last_update)};
+  }
+};
+
+// A whole book_ai_guide_line row, as book exchange and synchronisation carry it.
+struct BookAIGuideLineTable {
+  std::string user_id;
+  std::string book_id;
+  std::optional<std::string> global_resume;
+  std::optional<std::string> themes;
+  std::optional<std::int64_t> verbe_tense;
+  std::optional<std::int64_t> narrative_type;
+  std::optional<std::int64_t> langue;
+  std::optional<std::int64_t> dialogue_type;
+  std::optional<std::string> tone;
+  std::optional<std::string> atmosphere;
+  std::optional<std::string> current_resume;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view record_name = "BookAIGuideLineTable";
+  static constexpr auto fields() {
+    return std::tuple{field("user_id", &BookAIGuideLineTable::user_id),
+                      field("book_id", &BookAIGuideLineTable::book_id),
+                      field("global_resume", &BookAIGuideLineTable::global_resume),
+                      field("themes", &BookAIGuideLineTable::themes),
+                      field("verbe_tense", &BookAIGuideLineTable::verbe_tense),
+                      field("narrative_type", &BookAIGuideLineTable::narrative_type),
+                      field("langue", &BookAIGuideLineTable::langue),
+                      field("dialogue_type", &BookAIGuideLineTable::dialogue_type),
+                      field("tone", &BookAIGuideLineTable::tone),
+                      field("atmosphere", &BookAIGuideLineTable::atmosphere),
+                      field("current_resume", &BookAIGuideLineTable::current_resume),
+                      field("last_update", &BookAIGuideLineTable::last_update)};
+  }
+};
+
+// ---- command arguments ----
+
+struct GetGuidelineData {
+  std::string id;
+
+  static constexpr std::string_view record_name = "GetGuidelineData";
+  static constexpr auto fields() { return std::tuple{field("id", &GetGuidelineData::id)}; }
+};
+
+// A missing key and a null both mean "not given".
+struct UpdateGuidelineData {
+  std::string bookId;
+  std::optional<std::string> tone;
+  std::optional<std::string> atmosphere;
+  std::optional<std::string> writingStyle;
+  std::optional<std::string> themes;
+  std::optional<std::string> symbolism;
+  std::optional<std::string> motifs;
+  std::optional<std::string> narrativeVoice;
+  std::optional<std::string> pacing;
+  std::optional<std::string> intendedAudience;
+  std::optional<std::string> keyMessages;
+
+  static constexpr std::string_view record_name = "UpdateGuidelineData";
+  static constexpr auto fields() {
+    return std::tuple{field("bookId", &UpdateGuidelineData::bookId),
+                      field("tone", &UpdateGuidelineData::tone),
+                      field("atmosphere", &UpdateGuidelineData::atmosphere),
+                      field("writingStyle", &UpdateGuidelineData::writingStyle),
+                      field("themes", &UpdateGuidelineData::themes),
+                      field("symbolism", &UpdateGuidelineData::symbolism),
+                      field("motifs", &UpdateGuidelineData::motifs),
+                      field("narrativeVoice", &UpdateGuidelineData::narrativeVoice),
+                      field("pacing", &UpdateGuidelineData::pacing),
+                      field("intendedAudience", &UpdateGuidelineData::intendedAudience),
+                      field("keyMessages", &UpdateGuidelineData::keyMessages)};
+  }
+};
+
+struct UpdateAIGuidelineData {
+  std::string bookId;
+  std::int64_t narrativeType = 0;
+  std::int64_t dialogueType = 0;
+  std::string plotSummary;
+  std::string toneAtmosphere;
+  std::int64_t verbTense = 0;
+  std::int64_t language = 0;
+  std::string themes;
+
+  static constexpr std::string_view record_name = "UpdateAIGuidelineData";
+  static constexpr auto fields() {
+    return std::tuple{field("bookId", &UpdateAIGuidelineData::bookId),
+                      field("narrativeType", &UpdateAIGuidelineData::narrativeType),
+                      field("dialogueType", &UpdateAIGuidelineData::dialogueType),
+                      field("plotSummary", &UpdateAIGuidelineData::plotSummary),
+                      field("toneAtmosphere", &UpdateAIGuidelineData::toneAtmosphere),
+                      field("verbTense", &UpdateAIGuidelineData::verbTense),
+                      field("language", &UpdateAIGuidelineData::language),
+                      field("themes", &UpdateAIGuidelineData::themes)};
+  }
+};
+
+// ---- answers (texts decrypted) ----
+
+struct GuideLineProps {
+  std::string tone;
+  std::string atmosphere;
+  std::string writingStyle;
+  std::string themes;
+  std::string symbolism;
+  std::string motifs;
+  std::string narrativeVoice;
+  std::string pacing;
+  std::string intendedAudience;
+  std::string keyMessages;
+
+  static constexpr std::string_view record_name = "GuideLineProps";
+  static constexpr auto fields() {
+    return std::tuple{field("tone", &GuideLineProps::tone),
+                      field("atmosphere", &GuideLineProps::atmosphere),
+                      field("writingStyle", &GuideLineProps::writingStyle),
+                      field("themes", &GuideLineProps::themes),
+                      field("symbolism", &GuideLineProps::symbolism),
+                      field("motifs", &GuideLineProps::motifs),
+                      field("narrativeVoice", &GuideLineProps::narrativeVoice),
+                      field("pacing", &GuideLineProps::pacing),
+                      field("intendedAudience", &GuideLineProps::intendedAudience),
+                      field("keyMessages", &GuideLineProps::keyMessages)};
+  }
+};
+
+// The default (no row) is four zeros and four empty texts.
+struct GuideLineAI {
+  std::optional<std::int64_t> narrativeType = 0;
+  std::optional<std::int64_t> dialogueType = 0;
+  std::string globalResume;
+  std::string atmosphere;
+  std::optional<std::int64_t> verbeTense = 0;
+  std::optional<std::int64_t> langue = 0;
+  std::string currentResume;
+  std::string themes;
+
+  static constexpr std::string_view record_name = "GuideLineAI";
+  static constexpr auto fields() {
+    return std::tuple{field("narrativeType", &GuideLineAI::narrativeType),
+                      field("dialogueType", &GuideLineAI::dialogueType),
+                      field("globalResume", &GuideLineAI::globalResume),
+                      field("atmosphere", &GuideLineAI::atmosphere),
+                      field("verbeTense", &GuideLineAI::verbeTense),
+                      field("langue", &GuideLineAI::langue),
+                      field("currentResume", &GuideLineAI::currentResume),
+                      field("themes", &GuideLineAI::themes)};
+  }
+};
+
+}  // namespace domains::guideline

@@ -1,0 +1,140 @@
+import { useEffect, useState, type ReactNode } from 'react';
+import { useLocation } from 'react-router';
+
+import { useAlerts } from '../alerts/AlertContext';
+import { apiPost } from '../api';
+import { BookContext, ChapterContext, CreditsContext, EditorContext, type OpenBook } from '../book/BookContext';
+import type { ChapterProps } from '../commands/records/chapters';
+import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
+import { useLang } from '../i18n/LangContext';
+import { useTranslations } from '../i18n/useTranslations';
+import { FooterBar } from '../layout/FooterBar';
+import { LeftBar } from '../layout/LeftBar';
+import { RightBar } from '../layout/RightBar';
+import { TopBar } from '../layout/TopBar';
+import { useOfflineMode } from '../offline/OfflineModeContext';
+import { PinSetupDialog } from '../offline/PinSetupDialog';
+import { PinVerifyDialog } from '../offline/PinVerifyDialog';
+import { SessionContext } from '../session/SessionContext';
+import { useSessionBootstrap } from '../session/useSessionBootstrap';
+import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
+import { useOperationQueueRunner } from '../sync/useOperationQueueRunner';
+import { useSyncedLists } from '../sync/useSyncedLists';
+import { LoadingScreen } from './LoadingScreen';
+import { pickStartupDialog } from './startupDialog';
+import { messageOf } from '../shared/messageOf';
+import { ChangelogDialog } from '../startup/ChangelogDialog';
+import { GuidedTour } from '../startup/GuidedTour';
+import { TermsDialog } from '../startup/TermsDialog';
+import { useTermsAndHomeTour } from '../startup/useTermsAndHomeTour';
+
+
+// The main window's frame: the restored session and every context the
+// screens read, the bars around the content area, and at most one
+// start-up dialog over it.
+export function AppShell({ children }: { children: ReactNode }) {
+  const boot = useSessionBootstrap();
+  const { session } = boot;
+  const [book, setBook] = useState<OpenBook | null>(null);
+  const [chapter, setChapter] = useState<ChapterProps | undefined>(undefined);
+  const operations = useOperationQueueRunner();
+  const synced = useSyncedLists();
+  const { offlineMode, isCurrentlyOffline } = useOfflineMode();
+  const { errorMessage } = useAlerts();
+  const { lang } = useLang();
+  const t = useTranslations();
+  const { pathname } = useLocation();
+  const tour = useTermsAndHomeTour(session, boot.setSession);
+  const [changelogDone, setChangelogDone] = useState(false);
+
+  // Home: the bars go back to their form without a book.
+  useEffect(() => {
+    if (pathname === '/') {
+      setBook(null);
+      setChapter(undefined);
+    }
+  }, [pathname]);
+
+  // Signed in without a local database: the server's summaries alone.
+  const { setServerSyncedBooks, setLocalSyncedBooks } = synced.books;
+  const { setServerSyncedSeries } = synced.series;
+  useEffect(() => {
+    if (offlineMode.isOffline) {
+      setServerSyncedBooks([]);
+      setServerSyncedSeries([]);
+      return;
+    }
+    if (!session.isConnected || offlineMode.isDatabaseInitialized) return;
+    const summaries = { lastOnlineTimestamp: 0, tombstones: [] };
+    apiPost('books/synced', summaries, session.accessToken, lang)
+      .then((answer) => {
+        setServerSyncedBooks(((answer as { books?: SyncedBookFull[] } | null)?.books ?? []) as SyncedBookFull[]);
+        setLocalSyncedBooks([]);
+      })
+      .catch((failure: unknown) => errorMessage(messageOf(failure) ?? t('homePage.errors.fetchBooksError')));
+    apiPost('series/synced', summaries, session.accessToken, lang)
+      .then((answer) => setServerSyncedSeries(((answer as { series?: SyncedSeries[] } | null)?.series ?? []) as SyncedSeries[]))
+      .catch((failure: unknown) => errorMessage(messageOf(failure) ?? t('homePage.errors.fetchBooksError')));
+    // the language and helpers of the moment are used, not watched
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [session, offlineMode.isDatabaseInitialized, offlineMode.isOffline]);
+
+  if (boot.isLoading) return <LoadingScreen startupError={boot.startupError} />;
+
+  const offline = isCurrentlyOffline();
+  const dialog = pickStartupDialog({
+    offline,
+    showPinVerify: boot.showPinVerify,
+    // the accepted state of the restored record holds until the hook has read it
+    termsAccepted: tour.isTermsAccepted || session.user?.termsAccepted === true,
+    showPinSetup: boot.showPinSetup,
+    changelogDone,
+    homeStepsGuide: tour.homeStepsGuide,
+  });
+  const closePinSetup = () => {
+    boot.setShowPinSetup(false);
+    window.dispatchEvent(new Event('pin-setup-done'));
+  };
+
+  return (
+    <SessionContext.Provider value={{ session, setSession: boot.setSession }}>
+      <CreditsContext.Provider
+        value={{
+          totalCredits: boot.currentCredits,
+          totalPrice: boot.amountSpent,
+          setTotalCredits: boot.setCurrentCredits,
+          setTotalPrice: boot.setAmountSpent,
+        }}
+      >
+        <BookContext.Provider value={{ book, setBook }}>
+          <ChapterContext.Provider value={{ chapter, setChapter }}>
+            <EditorContext.Provider value={{ editor: null }}>
+              <OperationQueue.Provider value={operations}>
+                <SyncedBooksContext.Provider value={synced.books}>
+                  <SyncedSeriesContext.Provider value={synced.series}>
+                    <div className="flex h-full flex-col bg-tertiary font-lora text-text-primary">
+                      <TopBar />
+                      <div className="flex min-h-0 flex-1 overflow-hidden">
+                        <LeftBar />
+                        <main className="m-2 min-w-0 flex-1 overflow-hidden rounded-2xl bg-darkest-background">{children}</main>
+                        <RightBar />
+                      </div>
+                      <FooterBar />
+                    </div>
+                    {dialog === 'pinVerify' && <PinVerifyDialog onSuccess={boot.handlePinVerifySuccess} onCancel={() => {}} />}
+                    {dialog === 'terms' && <TermsDialog onAccept={() => void tour.handleTermsAcceptance()} />}
+                    {dialog === 'changelog' && <ChangelogDialog onDone={() => setChangelogDone(true)} />}
+                    {dialog === 'homeTour' && (
+                      <GuidedTour stepId={0} steps={tour.homeSteps} onComplete={() => void tour.handleHomeTour()} onClose={() => tour.setHomeStepsGuide(false)} />
+                    )}
+                    {dialog === 'pinSetup' && <PinSetupDialog showOnFirstLogin onClose={closePinSetup} onSuccess={closePinSetup} />}
+                  </SyncedSeriesContext.Provider>
+                </SyncedBooksContext.Provider>
+              </OperationQueue.Provider>
+            </EditorContext.Provider>
+          </ChapterContext.Provider>
+        </BookContext.Provider>
+      </CreditsContext.Provider>
+    </SessionContext.Provider>
+  );
+}

@@ -1,0 +1,59 @@
+import { createContext, useContext } from 'react';
+
+import type { BookToolsSettings } from '../commands/records/books';
+import type { ChapterProps } from '../commands/records/chapters';
+
+// The open book as the frame and the book screens read it.
+export interface OpenBook {
+  bookId: string;
+  title: string;
+  subTitle: string;
+  summary: string;
+  publicationDate: unknown;
+  desiredWordCount: number;
+  totalWordCount: number;
+  // False when the book's AI assistant is switched off.
+  sorvaneEnabled: boolean;
+  tools: BookToolsSettings;
+  seriesId: unknown;
+  serie: unknown;
+  // "data:image/jpeg;base64,..." or the empty text.
+  coverImage: string;
+  // Read from the local database rather than the web service.
+  localBook: boolean;
+}
+
+export interface BookState {
+  book: OpenBook | null;
+  setBook: (book: OpenBook | null) => void;
+}
+
+export const BookContext = createContext<BookState>({ book: null, setBook: () => {} });
+export const useBook = () => useContext(BookContext);
+
+export interface ChapterState {
+  chapter: ChapterProps | undefined;
+  setChapter: (chapter: ChapterProps | undefined) => void;
+}
+
+export const ChapterContext = createContext<ChapterState>({ chapter: undefined, setChapter: () => {} });
+export const useChapter = () => useContext(ChapterContext);
+
+// The one rich-text editor instance of the main window.
+export const EditorContext = createContext<{ editor: unknown }>({ editor: null });
+export const useEditor = () => useContext(EditorContext);
+
+export interface CreditsState {
+  totalCredits: number;
+  totalPrice: number;
+  setTotalCredits: (credits: number) => void;
+  setTotalPrice: (price: number) => void;
+}
+
+export const CreditsContext = createContext<CreditsState>({
+  totalCredits: 0,
+  totalPrice: 0,
+  setTotalCredits: () => {},
+  setTotalPrice: () => {},
+});
+export const useCredits = () => useContext(CreditsContext);

@@ -1,0 +1,50 @@
+import { act, fireEvent, render, screen } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+
+import { installFakeTransport } from '../platform/fake-transport.test-helper';
+import { setTransportForTesting } from '../platform/transport';
+import { page } from '../shell/page';
+import { MigrationGate } from './MigrationGate';
+
+afterEach(() => {
+  setTransportForTesting(undefined);
+  vi.restoreAllMocks();
+});
+
+async function mount(...answers: unknown[]) {
+  const host = installFakeTransport();
+  host.answers.set('auto_migrate_electron', () => {
+    const next = answers.shift();
+    return next instanceof Error ? Promise.reject(next.message) : next;
+  });
+  const reload = vi.spyOn(page, 'reload').mockImplementation(() => {});
+  await act(async () => void render(<MigrationGate>inside</MigrationGate>));
+  return { host, reload, asked: () => host.calls.filter((call) => call.name === 'auto_migrate_electron').length };
+}
+
+describe('MigrationGate', () => {
+  it('shows the window when there is nothing to take over', async () => {
+    const { reload } = await mount({ migrated: false, error: null });
+    expect(screen.getByText('inside')).toBeTruthy();
+    expect(reload).not.toHaveBeenCalled();
+  });
+
+  it('starts the page again when data was taken over', async () => {
+    const { reload } = await mount({ migrated: true, error: null });
+    expect(reload).toHaveBeenCalledTimes(1);
+    expect(screen.queryByText('inside')).toBeNull();
+  });
+
+  it.each([
+    ['an error answer', { migrated: false, error: 'disk full' }],
+    ['a refused call', new Error('down')],
+  ])('after %s offers to retry, then to go on without a further call', async (_, failure) => {
+    const gate = await mount(failure, failure);
+    expect(screen.getByText('La migration automatique a échoué')).toBeTruthy();
+    await act(async () => void fireEvent.click(screen.getByRole('button', { name: 'Réessayer' })));
+    expect(gate.asked()).toBe(2);
+    await act(async () => void fireEvent.click(screen.getByRole('button', { name: 'Continuer sans migrer' })));
+    expect(screen.getByText('inside')).toBeTruthy();
+    expect(gate.asked()).toBe(2);
+  });
+});

@@ -1,0 +1,94 @@
+import { createContext, useContext } from 'react';
+
+import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
+
+// A change made on the server, waiting to be replayed on the book's local copy.
+export interface QueuedOperation {
+  id: string;
+  // The command that applies the change locally.
+  channel: string;
+  data: unknown;
+  // Milliseconds.
+  timestamp: number;
+}
+
+export interface OperationQueueState {
+  queue: QueuedOperation[];
+  setQueue: (update: QueuedOperation[] | ((queue: QueuedOperation[]) => QueuedOperation[])) => void;
+  addToQueue: (channel: string, data: unknown) => void;
+  isProcessing: boolean;
+}
+
+export const OperationQueue = createContext<OperationQueueState>({
+  queue: [],
+  setQueue: () => {},
+  addToQueue: () => {},
+  isProcessing: false,
+});
+export const useOperationQueue = () => useContext(OperationQueue);
+
+type Setter<T> = (value: T[]) => void;
+
+export interface SyncedBooksState {
+  serverSyncedBooks: SyncedBookFull[];
+  localSyncedBooks: SyncedBookFull[];
+  booksToSyncFromServer: unknown[];
+  booksToSyncToServer: unknown[];
+  serverOnlyBooks: SyncedBookFull[];
+  localOnlyBooks: SyncedBookFull[];
+  setServerSyncedBooks: Setter<SyncedBookFull>;
+  setLocalSyncedBooks: Setter<SyncedBookFull>;
+  setBooksToSyncFromServer: Setter<unknown>;
+  setBooksToSyncToServer: Setter<unknown>;
+  setServerOnlyBooks: Setter<SyncedBookFull>;
+  setLocalOnlyBooks: Setter<SyncedBookFull>;
+}
+
+export interface SyncedSeriesState {
+  serverSyncedSeries: SyncedSeries[];
+  localSyncedSeries: SyncedSeries[];
+  seriesToSyncFromServer: unknown[];
+  seriesToSyncToServer: unknown[];
+  serverOnlySeries: SyncedSeries[];
+  localOnlySeries: SyncedSeries[];
+  setServerSyncedSeries: Setter<SyncedSeries>;
+  setLocalSyncedSeries: Setter<SyncedSeries>;
+  setSeriesToSyncFromServer: Setter<unknown>;
+  setSeriesToSyncToServer: Setter<unknown>;
+  setServerOnlySeries: Setter<SyncedSeries>;
+  setLocalOnlySeries: Setter<SyncedSeries>;
+}
+
+const none = () => {};
+
+export const SyncedBooksContext = createContext<SyncedBooksState>({
+  serverSyncedBooks: [],
+  localSyncedBooks: [],
+  booksToSyncFromServer: [],
+  booksToSyncToServer: [],
+  serverOnlyBooks: [],
+  localOnlyBooks: [],
+  setServerSyncedBooks: none,
+  setLocalSyncedBooks: none,
+  setBooksToSyncFromServer: none,
+  setBooksToSyncToServer: none,
+  setServerOnlyBooks: none,
+  setLocalOnlyBooks: none,
+});
+export const useSyncedBooks = () => useContext(SyncedBooksContext);
+
+export const SyncedSeriesContext = createContext<SyncedSeriesState>({
+  serverSyncedSeries: [],
+  localSyncedSeries: [],
+  seriesToSyncFromServer: [],
+  seriesToSyncToServer: [],
+  serverOnlySeries: [],
+  localOnlySeries: [],
+  setServerSyncedSeries: none,
+  setLocalSyncedSeries: none,
+  setSeriesToSyncFromServer: none,
+  setSeriesToSyncToServer: none,
+  setServerOnlySeries: none,
+  setLocalOnlySeries: none,
+});
+export const useSyncedSeries = () => useContext(SyncedSeriesContext);

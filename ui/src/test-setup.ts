@@ -1,0 +1,5 @@
+// Every rendered test tree is unmounted after its test.
+import { cleanup } from '@testing-library/react';
+import { afterEach } from 'vitest';
+
+afterEach(() => cleanup());
