@@ -39,10 +39,19 @@ void remember_arguments(int argc, char** argv) { arguments().assign(argv, argv +
 
 const std::vector<std::string>& launch_arguments() { return arguments(); }
 
+// Read once, at the first call (start-up): once an update has been put in
+// its place, the running image is a deleted file and the path names the new
+// program, which is what a restart must run.
 std::string executable_path() {
-  std::error_code failure;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", failure);
-  return failure ? std::string() : path.string();
+  static const std::string path = [] {
+    std::error_code failure;
+    std::string link = std::filesystem::read_symlink("/proc/self/exe", failure).string();
+    if (failure) return std::string();
+    constexpr std::string_view deleted = " (deleted)";
+    if (link.ends_with(deleted)) link.resize(link.size() - deleted.size());
+    return link;
+  }();
+  return path;
 }
 
 Result<void> restart() {

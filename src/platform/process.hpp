@@ -16,7 +16,7 @@ const std::vector<std::string>& launch_arguments();
 // arguments; returns only when that fails.
 Result<void> restart();
 
-// The running executable's path.
+// The path the running program was started from, as it was at start-up.
 std::string executable_path();
 
 }  // namespace platform::process

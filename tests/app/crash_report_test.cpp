@@ -108,11 +108,11 @@ TEST(CrashReport, AServiceThatNeverAnswersHoldsTheProcessAtMostAboutFiveSeconds)
   ASSERT_GT(program.port(), 0);
   const auto started = Clock::now();
   int status = 0;
-  // The report's 5 s time-out bounds the wait; the margin absorbs a loaded
-  // machine (the sanitizer build, parallel ctest), while a missing time-out
-  // would hold the process until the 30 s wait gives up.
+  // The failing thread waits at most the report's 5 s time-out, counted
+  // from the signal, however long the sender takes to start on a loaded
+  // machine; the rest of the margin is the process's own ending.
   ASSERT_TRUE(program.signal_and_wait(SIGSEGV, std::chrono::seconds(30), status));
-  EXPECT_LT(Clock::now() - started, std::chrono::seconds(15));
+  EXPECT_LT(Clock::now() - started, std::chrono::seconds(12));
   EXPECT_TRUE(WIFSIGNALED(status));
 }
 

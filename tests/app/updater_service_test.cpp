@@ -11,6 +11,7 @@
 
 #include "app/shell_services.hpp"
 #include "support/minisign_signer.hpp"
+#include "support/served_program.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -163,6 +164,40 @@ TEST(Updater, ChecksTheFeedOfThisBuildAndPutsAVerifiedReleaseInPlaceOfTheProgram
   const auto again = updater->call("install");
   ASSERT_FALSE(again);
   EXPECT_EQ(again.error().user_message(), "no verified update to install: download it first");
+}
+
+// The whole road in a running program: check, download and install over
+// the program file, then restart, which runs the new program.
+TEST(Updater, ARestartAfterTheInstallRunsTheNewProgram) {
+  const MinisignSigner maker;
+  ReleaseServer server;
+  test_support::TempFolder folder;
+  const fs::path installed = folder.path() / "velkora-inkarn";
+  fs::copy_file(VELKORA_BINARY, installed);
+  // The next version announces itself the way the program does, then waits.
+  const std::string next_version =
+      "#!/bin/sh\necho \"Velkora Inkarn is serving at http://127.0.0.1:1/#key=next-version\"\nexec sleep 60\n";
+  server.offer("0.12.0", maker.sign(next_version), next_version);
+
+  test_support::ServedProgram program(
+      {{"VELKORA_API_URL", server.origin() + "/"},
+       {"VELKORA_UPDATER_PUBLIC_KEY", test_support::base64_of(maker.public_key_text())}},
+      installed.string());
+  ASSERT_GT(program.port(), 0) << program.first_line();
+  const auto checked = program.call("shell.updater.check");
+  ASSERT_EQ(checked.status, 200) << checked.raw;
+  EXPECT_EQ(checked.body["version"], "0.12.0");
+  const auto done = program.call("shell.updater.download_and_install");
+  ASSERT_EQ(done.status, 200) << done.raw;
+
+  std::ifstream file(installed, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  EXPECT_EQ(content.str(), next_version);
+
+  program.call("shell.process.restart");
+  ASSERT_TRUE(program.read_address(std::chrono::seconds(30))) << program.first_line();
+  EXPECT_EQ(program.key(), "next-version");
 }
 
 TEST(Updater, RefusesAReleaseThatDoesNotVerifyAndWritesNothing) {

@@ -2,6 +2,7 @@
 // runs it under xvfb-run); skipped otherwise.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,14 +17,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a second launch may take to hand over and end. Instrumented
-// start-up under the sanitizers costs several times the plain build's, so
-// there the bound only tells a hang from a hand-over.
+// A second launch only starts, hands its arguments over and ends. Its
+// processor time shows that whatever else the machine runs (loading the
+// toolkit's libraries is most of it); the wall-clock bound catches a launch
+// that waits instead of handing over. Instrumented code under the
+// sanitizers costs several times the plain build's.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr auto second_launch_limit = std::chrono::seconds(15);
+constexpr auto second_launch_work = std::chrono::seconds(15);
+constexpr auto second_launch_wait = std::chrono::seconds(30);
 #else
-constexpr auto second_launch_limit = std::chrono::seconds(2);
+constexpr auto second_launch_work = std::chrono::seconds(2);
+constexpr auto second_launch_wait = std::chrono::seconds(10);
 #endif
+
+std::chrono::microseconds processor_time(const rusage& usage) {
+  const auto of = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+  return of(usage.ru_utime) + of(usage.ru_stime);
+}
 
 class WindowProgram {
  public:
@@ -110,11 +120,13 @@ TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLe
   const auto started = Clock::now();
   const pid_t second = program.launch();
   int status = 0;
-  waitpid(second, &status, 0);
+  rusage usage{};
+  wait4(second, &status, 0, &usage);
   const auto took = Clock::now() - started;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_LT(took, second_launch_limit);
+  EXPECT_LT(processor_time(usage), second_launch_work);
+  EXPECT_LT(took, second_launch_wait);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(windows_titled("Velkora Inkarn").size(), 1u);
   // Whatever the sanitizers found in the running program ends up here.

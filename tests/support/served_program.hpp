@@ -22,7 +22,7 @@ namespace test_support {
 
 class ServedProgram {
  public:
-  explicit ServedProgram(std::map<std::string, std::string> extra_env = {}) {
+  explicit ServedProgram(std::map<std::string, std::string> extra_env = {}, std::string program = VELKORA_BINARY) {
     char pattern[] = "/tmp/velkora-test-XXXXXX";
     data_dir_ = mkdtemp(pattern);
     int out[2];
@@ -34,7 +34,7 @@ class ServedProgram {
       close(out[1]);
       setenv("VELKORA_DATA_DIR", data_dir_.c_str(), 1);
       for (const auto& [name, value] : extra_env) setenv(name.c_str(), value.c_str(), 1);
-      execl(VELKORA_BINARY, VELKORA_BINARY, "--serve", "--port", "0", static_cast<char*>(nullptr));
+      execl(program.c_str(), program.c_str(), "--serve", "--port", "0", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(out[1]);
