@@ -102,4 +102,42 @@ describe('start-up dialogs', () => {
     assert.deepEqual(log.body, { plateforme: 'macos', tour: 'home-basic' });
     assert.equal(await page.evaluate(() => localStorage.getItem('guide-tour-home-basic')), 'true');
   });
+
+  it('leads through the home tour offline after the PIN, records it on this machine only, and not again', async () => {
+    const user = await returningUser(run, { pin: '2468', account: { guideTour: [] } });
+    await command(run.program, 'sync_user', { data: { userId: user.id, username: 'ana', email: user.email } });
+    await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
+    const page = await openMain();
+    const unlock = async () => {
+      const pin = page.getByRole('dialog', { name: 'pin-verify' });
+      await pin.waitFor();
+      await page.getByPlaceholder('Code PIN').fill('2468');
+      await page.keyboard.press('Enter');
+      await pin.waitFor({ state: 'detached', timeout: 20_000 });
+    };
+    await unlock();
+
+    const card = page.getByRole('dialog', { name: 'guided-tour' });
+    await card.getByText('Étape 1 sur 4').waitFor();
+    await card.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await page.evaluate(() => {
+      window.tourDone = 0;
+      window.addEventListener('guide-tour-home-basic-done', () => (window.tourDone += 1));
+    });
+    for (let step = 0; step < 3; step++) {
+      await card.getByRole('button', { name: 'Continuer →' }).click();
+      await card.getByText(`Étape ${step + 2} sur 4`).waitFor();
+    }
+    await card.getByRole('button', { name: '🎉 Terminer' }).click();
+    await card.waitFor({ state: 'detached' });
+    assert.equal(await page.evaluate(() => localStorage.getItem('guide-tour-home-basic')), 'true');
+    assert.equal(await page.evaluate(() => window.tourDone), 1);
+    assert.deepEqual(await run.service.requests({ path: 'logs/tour' }), [], 'nothing is sent offline');
+
+    await page.reload();
+    await unlock();
+    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await page.waitForTimeout(1500);
+    assert.equal(await card.count(), 0, 'a tour finished offline is not shown at the next offline start');
+  });
 });

@@ -14,6 +14,9 @@ it.each([
   { name: 'changelog before the tour', change: { changelogDone: false, homeStepsGuide: true }, dialog: 'changelog' },
   { name: 'the home tour last', change: { homeStepsGuide: true }, dialog: 'homeTour' },
   { name: 'a PIN asked while online is not drawn', change: { showPinVerify: true }, dialog: null },
+  { name: 'offline, the unfinished home tour once the PIN is given', change: { offline: true, termsAccepted: false, changelogDone: false, homeStepsGuide: true }, dialog: 'homeTour' },
+  { name: 'offline, the PIN before the home tour', change: { offline: true, showPinVerify: true, homeStepsGuide: true }, dialog: 'pinVerify' },
+  { name: 'offline, a PIN setup waits for an online start', change: { offline: true, showPinSetup: true }, dialog: null },
 ])('$name', ({ change, dialog }) => {
   expect(pickStartupDialog({ ...settled, ...change })).toBe(dialog);
 });

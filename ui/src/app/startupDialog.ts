@@ -11,8 +11,14 @@ export interface StartupDialogState {
   homeStepsGuide: boolean;
 }
 
+// Offline, the dialogs that need the web service (terms, PIN setup,
+// changelog) wait for an online start; the home tour does not, and is
+// recorded on this machine when finished.
 export function pickStartupDialog(state: StartupDialogState): StartupDialog {
-  if (state.offline) return state.showPinVerify ? 'pinVerify' : null;
+  if (state.offline) {
+    if (state.showPinVerify) return 'pinVerify';
+    return state.homeStepsGuide ? 'homeTour' : null;
+  }
   if (!state.termsAccepted) return 'terms';
   if (state.showPinSetup) return 'pinSetup';
   if (!state.changelogDone) return 'changelog';
