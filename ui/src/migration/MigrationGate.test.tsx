@@ -12,7 +12,11 @@ afterEach(() => {
 });
 
 async function mount(...answers: unknown[]) {
-  const host = installFakeTransport();
+  return mountIn('main', ...answers);
+}
+
+async function mountIn(windowLabel: string, ...answers: unknown[]) {
+  const host = installFakeTransport('native', windowLabel);
   host.answers.set('auto_migrate_electron', () => {
     const next = answers.shift();
     return next instanceof Error ? Promise.reject(next.message) : next;
@@ -46,5 +50,25 @@ describe('MigrationGate', () => {
     await act(async () => void fireEvent.click(screen.getByRole('button', { name: 'Continuer sans migrer' })));
     expect(screen.getByText('inside')).toBeTruthy();
     expect(gate.asked()).toBe(2);
+  });
+
+  describe('palette while the gate shows', () => {
+    afterEach(() => {
+      document.cookie = 'theme=; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/';
+      document.documentElement.removeAttribute('data-theme');
+    });
+
+    it.each([
+      { window: 'main', cookie: 'light', shown: 'light' },
+      { window: 'main', cookie: 'dark', shown: 'dark' },
+      { window: 'main', cookie: 'sepia', shown: 'dark' },
+      { window: 'main', cookie: null, shown: 'dark' },
+      { window: 'login', cookie: 'light', shown: null },
+    ])('$window window, theme cookie $cookie: $shown', async ({ window, cookie, shown }) => {
+      if (cookie !== null) document.cookie = `theme=${cookie}; path=/`;
+      await mountIn(window, new Error('down'));
+      expect(screen.getByText('La migration automatique a échoué')).toBeTruthy();
+      expect(document.documentElement.getAttribute('data-theme')).toBe(shown);
+    });
   });
 });

@@ -5,8 +5,10 @@ import { autoMigrateElectron } from '../commands';
 import { Button } from '../components/Button';
 import { changeLanguage, isSupportedLanguage } from '../i18n/catalogue';
 import { useTranslations } from '../i18n/useTranslations';
+import { currentWindow } from '../platform';
 import { getCookie } from '../shared/cookies';
 import { page } from '../shell/page';
+import { showTheme, storedTheme } from '../theme/useTheme';
 
 type Phase = 'pending' | 'error' | 'done';
 
@@ -19,10 +21,12 @@ export function MigrationGate({ children }: { children: ReactNode }) {
   const [retry, setRetry] = useState(0);
 
   // The gate shows before the window's providers: it speaks the language
-  // the user chose already.
+  // the user chose already and, in the main window, wears the palette the
+  // frame will restore (the sign-in window keeps the default one).
   useEffect(() => {
     const stored = getCookie('lang');
     if (isSupportedLanguage(stored)) void changeLanguage(stored);
+    if (currentWindow().label === 'main') showTheme(storedTheme().theme);
   }, []);
 
   useEffect(() => {

@@ -5,7 +5,13 @@ import type { Theme, ThemeState } from './ThemeContext';
 
 const isTheme = (value: unknown): value is Theme => value === 'dark' || value === 'light';
 
-function showTheme(theme: Theme) {
+// The palette kept in the `theme` cookie, dark when it holds nothing usable.
+export function storedTheme(): { theme: Theme; usable: boolean } {
+  const stored = getCookie('theme');
+  return isTheme(stored) ? { theme: stored, usable: true } : { theme: 'dark', usable: false };
+}
+
+export function showTheme(theme: Theme) {
   document.documentElement.setAttribute('data-theme', theme);
 }
 
@@ -15,9 +21,9 @@ export function useTheme(): ThemeState {
   const [theme, setThemeState] = useState<Theme>('dark');
 
   useEffect(() => {
-    const stored = getCookie('theme');
-    if (isTheme(stored)) setThemeState(stored);
-    showTheme(isTheme(stored) ? stored : 'dark');
+    const stored = storedTheme();
+    if (stored.usable) setThemeState(stored.theme);
+    showTheme(stored.theme);
   }, []);
 
   const setTheme = useCallback((next: Theme) => {
