@@ -2,6 +2,7 @@ import { Info } from 'lucide-react';
 import type { ReactNode } from 'react';
 
 import { appSettings } from '../app/appSettings';
+import { Badge } from '../components/Badge';
 import { useTranslations } from '../i18n/useTranslations';
 import { ModalDialog } from './ModalDialog';
 
@@ -35,9 +36,7 @@ export function AboutDialog({ onClose }: { onClose: () => void }) {
           t('techLabel'),
           <div className="flex flex-wrap gap-1.5">
             {technologies.map((name) => (
-              <span key={name} className="rounded-full border border-primary/30 bg-primary/10 px-2.5 py-0.5 text-xs text-primary">
-                {name}
-              </span>
+              <Badge key={name}>{name}</Badge>
             ))}
           </div>,
         )}

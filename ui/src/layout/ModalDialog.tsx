@@ -36,7 +36,7 @@ export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose,
       <div role="dialog" aria-modal="true" aria-label={title} className={`flex max-h-[90vh] flex-col rounded-2xl border border-secondary bg-tertiary text-text-primary shadow-2xl ${widths[size]}`}>
         <header className="flex items-center gap-3 border-b border-secondary px-6 py-4">
           {Icon && <Icon size={20} strokeWidth={1.75} className="text-primary" aria-hidden />}
-          <h2 className="min-w-0 flex-1 truncate font-display text-xl">{title}</h2>
+          <h2 className="min-w-0 flex-1 font-display text-xl leading-snug break-words">{title}</h2>
           {actions}
           <button type="button" aria-label={cancelText} onClick={onClose} className="cursor-pointer rounded-lg p-1.5 text-muted hover:bg-secondary hover:text-text-primary">
             <X size={18} aria-hidden />
