@@ -3,11 +3,7 @@
 // one SELECT, decrypting) on the same database in the same run; and the
 // conversion of that chapter to HTML. Read the ratios, not the times.
 //
-// Most of the road's extra cost is glibc handing freed memory back to the
-// system and faulting it in again (the JSON trees and the 160-330 KB texts
-// of each call); run with
-//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=268435456:glibc.malloc.mmap_threshold=268435456
-// to see the road without that churn.
+// The allocator is set up as the program sets it up at start-up.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +15,7 @@
 #include "domains/chapter/tip_tap_to_html.hpp"
 #include "domains/chapter_content/document_text.hpp"
 #include "helpers/ids.hpp"
+#include "platform/allocator.hpp"
 #include "platform/keychain.hpp"
 
 namespace {
@@ -85,7 +82,10 @@ struct World {
 };
 
 World& world() {
-  static World instance;
+  static World instance = [] {
+    platform::allocator::keep_freed_memory_for_reuse();
+    return World();
+  }();
   return instance;
 }
 

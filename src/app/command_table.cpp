@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/command_registry.hpp"
+#include "helpers/json_depth.hpp"
 
 namespace app {
 
@@ -46,6 +47,10 @@ std::optional<CommandReply> dispatch_command(const CommandTable& table, AppState
                                              const CommandCall& call) {
   const CommandHandler* handler = table.find(name);
   if (handler == nullptr) return std::nullopt;
+  // Handlers write, render and compare what they are given level by level.
+  if (helpers::nested_deeper_than(call.arguments)) {
+    return CommandReply::rejected("The command's arguments are nested too deeply.");
+  }
   try {
     return (*handler)(state, call);
   } catch (const std::exception& e) {

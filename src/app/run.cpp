@@ -14,6 +14,7 @@
 #include "app/application_context.hpp"
 #include "app/serve_mode.hpp"
 #include "app/window_mode.hpp"
+#include "platform/allocator.hpp"
 #include "platform/folders.hpp"
 #include "platform/process.hpp"
 #include "platform/single_instance.hpp"
@@ -68,6 +69,7 @@ int run(int argc, char** argv) {
     return 2;
   }
   platform::process::remember_arguments(argc, argv);
+  platform::allocator::keep_freed_memory_for_reuse();
 
   // 1. Every fatal failure from here on is reported.
   shared::crash_reporter::init_panic_hook();

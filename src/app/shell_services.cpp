@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/events.hpp"
+#include "helpers/json_depth.hpp"
 #include "platform/opener.hpp"
 #include "platform/process.hpp"
 
@@ -96,6 +97,9 @@ void ShellServices::call(std::string_view name, const Json& args_in, const permi
                          ShellAnswer answer) {
   if (auto allowed = permissions::check(name, caller); !allowed) {
     return answer(CommandReply::rejected(allowed.error().user_message()));
+  }
+  if (helpers::nested_deeper_than(args_in)) {
+    return answer(CommandReply::rejected("The command's arguments are nested too deeply."));
   }
   const Json args = args_in.is_object() ? args_in : Json::object();
   const std::string_view operation = name.substr(6);  // after "shell."

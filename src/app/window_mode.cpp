@@ -8,6 +8,7 @@
 #include "app/deep_links.hpp"
 #include "app/events.hpp"
 #include "app/interface_files.hpp"
+#include "app/ipc_trace.hpp"
 #include "app/shell_services.hpp"
 #include "platform/web_window.hpp"
 #include "shared/crash_reporter.hpp"
@@ -79,9 +80,11 @@ int run_window_mode(AppState& state, const ApplicationContext& context, platform
     CommandCall command_call;
     command_call.arguments = arguments;
     const CommandReply answer = dispatch_or_refuse(state, name, command_call);
-    const std::string text = envelope(answer);
-    if (tracing()) std::fprintf(stderr, "ipc %s %s -> %s\n", label.c_str(), name.c_str(), text.c_str());
-    reply(text);
+    if (tracing()) {
+      const std::string traced = envelope(ipc_trace::traceable(name, answer));
+      std::fprintf(stderr, "ipc %s %s -> %s\n", label.c_str(), name.c_str(), traced.c_str());
+    }
+    reply(envelope(answer));
   };
 
   system = std::make_unique<web::WindowSystem>(serve, on_message);

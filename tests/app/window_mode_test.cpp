@@ -1,5 +1,6 @@
-// The real program in a real window. Runs when a display exists (ctest
-// runs it under xvfb-run); skipped otherwise.
+// The real program in real windows. Runs when a display exists (ctest
+// runs it under xvfb-run, in a private keyring); skipped otherwise.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,12 +11,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "crypto/key_manager.hpp"
+#include "platform/keychain.hpp"
+#include "support/child_process.hpp"
+#include "support/stand_in_service.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using test_support::output_of;
+using test_support::spawn_child;
+using test_support::wait_for_exit;
 
 // A second launch only starts, hands its arguments over and ends. Its
 // processor time shows that whatever else the machine runs (loading the
@@ -30,19 +45,47 @@ constexpr auto second_launch_work = std::chrono::seconds(2);
 constexpr auto second_launch_wait = std::chrono::seconds(10);
 #endif
 
+// Deadlines for what a loaded machine may take: a web view starting, a
+// page answering a key. They bound a failure, never a success.
+constexpr auto page_start = std::chrono::seconds(60);
+constexpr auto window_change = std::chrono::seconds(30);
+
+constexpr const char* main_title = "Velkora Inkarn";
+constexpr const char* login_title = "Velkora - Connexion";
+
 std::chrono::microseconds processor_time(const rusage& usage) {
   const auto of = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
   return of(usage.ru_utime) + of(usage.ru_stime);
 }
 
+bool eventually(const std::function<bool()>& holds, std::chrono::seconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!holds()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return true;
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
 class WindowProgram {
  public:
-  WindowProgram() {
+  // `environment` is set over what every launch gets.
+  explicit WindowProgram(std::map<std::string, std::string> environment = {}) : environment_(std::move(environment)) {
     char pattern[] = "/tmp/velkora-window-XXXXXX";
     folder_ = mkdtemp(pattern);
     std::filesystem::create_directories(folder_ / "run");
     std::filesystem::permissions(folder_ / "run", std::filesystem::perms::owner_all);
     log_ = folder_ / "stderr.log";
+    install_recording_browser();
+    environment_["XDG_RUNTIME_DIR"] = (folder_ / "run").string();
+    environment_["VELKORA_DATA_DIR"] = (folder_ / "data").string();
+    environment_["VELKORA_TRACE_IPC"] = "1";
+    environment_["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1";
     pid_ = launch();
   }
   ~WindowProgram() {
@@ -53,69 +96,131 @@ class WindowProgram {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
+  WindowProgram(const WindowProgram&) = delete;
+  WindowProgram& operator=(const WindowProgram&) = delete;
 
-  // Starts the program with this fixture's folders; stderr goes to the log.
-  pid_t launch() const {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("XDG_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
-      setenv("VELKORA_DATA_DIR", (folder_ / "data").c_str(), 1);
-      setenv("VELKORA_TRACE_IPC", "1", 1);
-      setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
-      std::freopen(log_.c_str(), "a", stderr);
-      execl(VELKORA_BINARY, VELKORA_BINARY, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+  // Starts the program with this fixture's folders and these arguments;
+  // stderr goes to the log.
+  pid_t launch(const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> command{VELKORA_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const pid_t pid = spawn_child(command, environment_, -1, log);
+    if (log >= 0) close(log);
     return pid;
   }
 
+  // A second launch with these arguments, run to its end: its exit status.
+  int second_launch(const std::vector<std::string>& arguments) const { return wait_for_exit(launch(arguments)); }
+
   bool wait_for_log(const std::string& text, std::chrono::seconds limit) const {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-      if (read_log().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    return eventually([&] { return read_log().find(text) != std::string::npos; }, limit);
   }
 
   std::string read_log() const {
-    std::FILE* file = std::fopen(log_.c_str(), "r");
-    if (file == nullptr) return {};
-    std::string text;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, n);
-    std::fclose(file);
-    return text;
+    std::ifstream file(log_);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  // The addresses the program asked the system to open, in order.
+  std::vector<std::string> opened_urls() const {
+    std::vector<std::string> urls;
+    std::ifstream file(folder_ / "opened-urls");
+    for (std::string line; std::getline(file, line);) urls.push_back(line);
+    return urls;
   }
 
  private:
+  // The system's default handler of web addresses, for this program only:
+  // a script that writes each address it is handed down, one a line, so
+  // that no browser ever starts and the test sees what would have opened.
+  void install_recording_browser() {
+    const auto script = folder_ / "record-url";
+    write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + (folder_ / "opened-urls").string() + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    write_file(folder_ / "xdg-data" / "applications" / "velkora-test-browser.desktop",
+               "[Desktop Entry]\nType=Application\nName=Address recorder\nExec=" + script.string() +
+                   " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+    write_file(folder_ / "xdg-config" / "mimeapps.list",
+               "[Default Applications]\nx-scheme-handler/http=velkora-test-browser.desktop\n"
+               "x-scheme-handler/https=velkora-test-browser.desktop\n");
+    environment_["XDG_DATA_HOME"] = (folder_ / "xdg-data").string();
+    environment_["XDG_CONFIG_HOME"] = (folder_ / "xdg-config").string();
+  }
+
+  std::map<std::string, std::string> environment_;
   std::filesystem::path folder_;
   std::filesystem::path log_;
   pid_t pid_ = -1;
 };
 
-// The lines of the X server's window tree that name our window.
-std::vector<std::string> windows_titled(const std::string& title) {
-  std::vector<std::string> lines;
-  std::FILE* tree = popen("xwininfo -root -tree", "r");
-  if (tree == nullptr) return lines;
-  char line[1024];
-  while (std::fgets(line, sizeof line, tree) != nullptr) {
-    if (std::string(line).find("\"" + title + "\":") != std::string::npos) lines.emplace_back(line);
+// Whatever the sanitizers found in the running program ends up in its log.
+void expect_no_sanitizer_report(const WindowProgram& program) {
+  const std::string log = program.read_log();
+  EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
+  EXPECT_EQ(log.find("runtime error:"), std::string::npos) << log;
+}
+
+// A top-level window as the X server's window tree lists it.
+struct XWindow {
+  std::string id;
+  std::string line;  // id, title, class, geometry
+};
+
+std::vector<XWindow> windows_titled(const std::string& title) {
+  std::vector<XWindow> found;
+  std::istringstream tree(output_of({"xwininfo", "-root", "-tree"}));
+  for (std::string line; std::getline(tree, line);) {
+    if (line.find("\"" + title + "\":") == std::string::npos) continue;
+    std::istringstream words(line);
+    std::string id;
+    words >> id;
+    found.push_back({id, line});
   }
-  pclose(tree);
-  return lines;
+  return found;
+}
+
+bool is_shown(const XWindow& window) {
+  return output_of({"xwininfo", "-id", window.id}).find("Map State: IsViewable") != std::string::npos;
+}
+
+bool run_tool(const std::vector<std::string>& command) { return wait_for_exit(spawn_child(command)) == 0; }
+
+// Keys as a user gives them: the window takes the input focus, a click on
+// the top-left margin of its page starts the page's Tab order from the top,
+// and the keys go through the X server's test extension.
+bool focus_page_top(const XWindow& window) {
+  return run_tool({"xdotool", "windowfocus", window.id}) &&
+         run_tool({"xdotool", "mousemove", "--window", window.id, "5", "5", "click", "1"});
+}
+
+bool press(const std::vector<std::string>& keys) {
+  std::vector<std::string> command{"xdotool", "key", "--delay", "50"};
+  command.insert(command.end(), keys.begin(), keys.end());
+  return run_tool(command);
+}
+
+bool type(const std::string& text) { return run_tool({"xdotool", "type", "--delay", "30", text}); }
+
+std::string query_value(const std::string& url, const std::string& key) {
+  for (const char* separator : {"?", "&"}) {
+    const auto at = url.find(separator + key + "=");
+    if (at == std::string::npos) continue;
+    const auto start = at + key.size() + 2;
+    return url.substr(start, url.find('&', start) - start);
+  }
+  return {};
 }
 
 TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLeavesOneWindow) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
   WindowProgram program;
-  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_token -> {"ok":true,"value":null})", std::chrono::seconds(60)))
+  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_token -> {"ok":true,"value":null})", page_start))
       << program.read_log();
 
-  auto windows = windows_titled("Velkora Inkarn");
+  auto windows = windows_titled(main_title);
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_NE(windows[0].find("1200x800"), std::string::npos) << windows[0];
+  EXPECT_NE(windows[0].line.find("1200x800"), std::string::npos) << windows[0].line;
 
   const auto started = Clock::now();
   const pid_t second = program.launch();
@@ -128,24 +233,121 @@ TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLe
   EXPECT_LT(processor_time(usage), second_launch_work);
   EXPECT_LT(took, second_launch_wait);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_EQ(windows_titled("Velkora Inkarn").size(), 1u);
-  // Whatever the sanitizers found in the running program ends up here.
-  const std::string log = program.read_log();
-  EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
-  EXPECT_EQ(log.find("runtime error:"), std::string::npos) << log;
+  EXPECT_EQ(windows_titled(main_title).size(), 1u);
+  expect_no_sanitizer_report(program);
 }
 
-// Without a stored token the main window's page opens the sign-in window
-// at its own size and hides itself.
-TEST(WindowMode, OpensTheSignInWindowAtItsSizeWhenNoAccountIsStored) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
-  WindowProgram program;
-  ASSERT_TRUE(program.wait_for_log("ipc main get_token -> {\"ok\":true,\"value\":null}", std::chrono::seconds(60))) << program.read_log();
-  ASSERT_TRUE(program.wait_for_log("ipc login auto_migrate_electron", std::chrono::seconds(60))) << program.read_log();
+// A sign-in against the web service's stand-in. It stores the token and
+// the account's data key in the keychain, so these tests run only in the
+// private keyring of scripts/with-private-keyring, and leave it as they
+// found it for the tests that expect no account.
+class WindowModeSignIn : public ::testing::Test {
+ protected:
+  static constexpr const char* email = "ana@example.test";
+  static constexpr const char* password = "Plume-2024";
+  static constexpr const char* account_id = "5b0f4b6e-3c1a-4d2e-9f7a-0c8d6e1b2a34";  // the stand-in's seeded account
 
-  const auto windows = windows_titled("Velkora - Connexion");
-  ASSERT_EQ(windows.size(), 1u) << program.read_log();
-  EXPECT_NE(windows[0].find("500x900"), std::string::npos) << windows[0];
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+    if (std::getenv("VELKORA_PRIVATE_KEYRING") == nullptr) {
+      GTEST_SKIP() << "needs the private keyring of scripts/with-private-keyring";
+    }
+    platform::keychain::use_secret_service_store();
+    forget_the_account();
+    service_ = std::make_unique<test_support::StandInService>();
+    ASSERT_TRUE(service_->running()) << "the web service's stand-in did not start";
+  }
+  void TearDown() override {
+    if (service_) forget_the_account();
+  }
+
+  static void forget_the_account() {
+    using crypto::key_manager::keychain_service;
+    (void)platform::keychain::remove(keychain_service, "token");
+    (void)platform::keychain::remove(keychain_service, crypto::key_manager::encryption_key_account(account_id));
+  }
+
+  std::map<std::string, std::string> pointed_at_service() const {
+    return {{"VELKORA_API_URL", service_->url()}, {"VELKORA_WEB_URL", service_->url() + "site/"}};
+  }
+
+  // After a sign-in in the sign-in window: the main page heard
+  // `auth-success`, started again and found the token; the sign-in window
+  // is gone and the main window back in view.
+  void expect_main_page_signed_in(const WindowProgram& program, const XWindow& main_window) {
+    ASSERT_TRUE(program.wait_for_log(R"(ipc main get_token -> {"ok":true,"value":")", page_start)) << program.read_log();
+    EXPECT_TRUE(eventually([] { return windows_titled(login_title).empty(); }, window_change));
+    EXPECT_TRUE(eventually([&] { return is_shown(main_window); }, window_change));
+  }
+
+  std::unique_ptr<test_support::StandInService> service_;
+};
+
+// Without a stored token the main page opens the sign-in window at its own
+// size and hides itself; signing in there brings it back signed in.
+TEST_F(WindowModeSignIn, TheSignInWindowOpensAtItsSizeAndASignInThereReachesTheMainPage) {
+  WindowProgram program(pointed_at_service());
+  ASSERT_TRUE(program.wait_for_log(R"(ipc main get_token -> {"ok":true,"value":null})", page_start)) << program.read_log();
+  // The sign-in page asks for the token once its form is on the page.
+  ASSERT_TRUE(program.wait_for_log("ipc login get_token", page_start)) << program.read_log();
+
+  const auto login = windows_titled(login_title);
+  ASSERT_EQ(login.size(), 1u) << program.read_log();
+  EXPECT_NE(login[0].line.find("500x900"), std::string::npos) << login[0].line;
+  const auto main_window = windows_titled(main_title);
+  ASSERT_EQ(main_window.size(), 1u);
+  EXPECT_TRUE(eventually([&] { return !is_shown(main_window[0]); }, window_change)) << "the main window stayed in view";
+
+  // The page's Tab order: FR, EN, e-mail, forgotten password, password.
+  ASSERT_TRUE(focus_page_top(login[0]));
+  ASSERT_TRUE(press({"Tab", "Tab", "Tab"}));
+  ASSERT_TRUE(type(email));
+  ASSERT_TRUE(press({"Tab", "Tab"}));
+  ASSERT_TRUE(type(password));
+  ASSERT_TRUE(press({"Return"}));
+
+  expect_main_page_signed_in(program, main_window[0]);
+  const auto sign_ins = service_->requests("login");
+  ASSERT_EQ(sign_ins.size(), 1u) << sign_ins.dump();
+  EXPECT_EQ(sign_ins[0]["body"], (nlohmann::json{{"email", email}, {"password", password}}));
+  expect_no_sanitizer_report(program);
+}
+
+// The provider's answer comes back as a deep link handed over by a second
+// launch; only the callback that carries the state of the attempt the page
+// started signs in.
+TEST_F(WindowModeSignIn, ASocialSignInTakesOnlyTheCallbackOfItsOwnAttempt) {
+  WindowProgram program(pointed_at_service());
+  ASSERT_TRUE(program.wait_for_log("ipc login get_token", page_start)) << program.read_log();
+  const auto login = windows_titled(login_title);
+  ASSERT_EQ(login.size(), 1u) << program.read_log();
+  const auto main_window = windows_titled(main_title);
+  ASSERT_EQ(main_window.size(), 1u);
+
+  // The page's Tab order: FR, EN, e-mail, forgotten password, password,
+  // submit, register, then the providers, Facebook first.
+  ASSERT_TRUE(focus_page_top(login[0]));
+  ASSERT_TRUE(press({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"}));
+  ASSERT_TRUE(eventually([&] { return !program.opened_urls().empty(); }, window_change)) << program.read_log();
+  const std::string asked = program.opened_urls().front();
+  EXPECT_TRUE(asked.starts_with("https://www.facebook.com/")) << asked;
+  const std::string state = query_value(asked, "state");
+  ASSERT_TRUE(state.starts_with("desktop-")) << asked;
+
+  const auto callback = [](const std::string& code, const std::string& with_state) {
+    return "velkorainkarn://auth?provider=facebook&code=" + code + "&state=" + with_state;
+  };
+  // Another attempt's callback first. Launches are handed over and their
+  // links reach the page in order, so if the page took this one, it would
+  // exchange this code and have no attempt left for the next.
+  EXPECT_EQ(program.second_launch({callback("code-of-another-attempt", "desktop-00000000-0000-4000-8000-000000000000")}), 0);
+  EXPECT_EQ(program.second_launch({callback("code-of-this-attempt", state)}), 0);
+
+  expect_main_page_signed_in(program, main_window[0]);
+  const auto exchanges = service_->requests("auth/facebook");
+  ASSERT_EQ(exchanges.size(), 1u) << exchanges.dump();
+  EXPECT_EQ(exchanges[0]["body"], (nlohmann::json{{"code", "code-of-this-attempt"}, {"state", state}}));
+  expect_no_sanitizer_report(program);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "domains/chapter_content/document_text.hpp"
 
+#include "helpers/json_depth.hpp"
+
 namespace domains::chapter_content::document_text {
 
 Result<std::string> to_stored_text(const nlohmann::json& document) {
@@ -14,7 +16,9 @@ Result<std::string> to_stored_text(const nlohmann::json& document) {
 
 nlohmann::json from_stored_text(const std::string& text) {
   auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return nullptr;
+  // Nesting beyond any editor's is not a document either: rendering it
+  // would recurse without bound.
+  if (parsed.is_discarded() || helpers::nested_deeper_than(parsed)) return nullptr;
   return parsed;
 }
 

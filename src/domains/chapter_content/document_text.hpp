@@ -17,7 +17,8 @@ namespace domains::chapter_content::document_text {
 Result<std::string> to_stored_text(const nlohmann::json& document);
 
 // The document a decrypted stored text holds; null when the text is not one
-// JSON value (written by an older version, or damaged).
+// JSON value (written by an older version, or damaged) or nests deeper than
+// any document.
 nlohmann::json from_stored_text(const std::string& text);
 
 }  // namespace domains::chapter_content::document_text

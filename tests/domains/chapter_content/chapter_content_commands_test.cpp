@@ -9,6 +9,7 @@
 #include "domains/chapter_content/exchange.hpp"
 #include "domains/chapter_content/repo.hpp"
 #include "helpers/ids.hpp"
+#include "helpers/json_depth.hpp"
 #include "helpers/regex.hpp"
 #include "support/chapter_world.hpp"
 
@@ -249,6 +250,44 @@ TEST_F(ChapterContentCommands, StoredTextsThatAreNotEditorDocuments) {
   EXPECT_EQ(companion(5)["version"], 4);
   EXPECT_TRUE(save(chapter_, 5, test_support::paragraph_document("réparé")));
   EXPECT_EQ(read(5), test_support::paragraph_document("réparé").dump());
+}
+
+}  // namespace
+
+namespace {
+
+// [[[ ... ]]] nested `depth` levels deep, as text.
+std::string nested_arrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// A document nested beyond any editor's would be written, rendered and
+// compared level by level; it is refused at the door and nothing is stored.
+TEST_F(ChapterContentCommands, AContentNestedWithoutBoundIsRefusedAndNothingIsStored) {
+  const auto arguments = [&](const std::string& content) {
+    return std::string(R"({"data":{"chapterId":")") + chapter_ + R"(","version":2,"content":)" + content +
+           R"(,"totalWordCount":1}})";
+  };
+  for (const std::size_t depth : {std::size_t{300}, std::size_t{1'000'000}}) {
+    SCOPED_TRACE(depth);
+    EXPECT_EQ(refused("save_chapter_content", arguments(nested_arrays(depth))),
+              "The command's arguments are nested too deeply.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM book_chapter_content"), 0);
+  }
+  // The argument object and `data` take two levels of the limit.
+  EXPECT_EQ(ok("save_chapter_content", arguments(nested_arrays(helpers::max_json_depth - 2))), true);
+}
+
+// A stored text nested that deep (a damaged row, or one written by a tool of
+// its own) reads as text like any other stored text that is not a document.
+TEST_F(ChapterContentCommands, AStoredTextNestedWithoutBoundIsNotTakenForADocument) {
+  const std::string deep = nested_arrays(1'000'000);
+  ASSERT_TRUE(domains::chapter_content::repo::insert_sync_chapter_content(conn(), "content-deep", chapter_, user, 3,
+                                                                          encrypt(deep), 3, 0, 1, false));
+  EXPECT_EQ(read(3), deep);
+  auto stored_rows = domains::chapter_content::repo::fetch_all_chapter_contents_by_book(conn(), user, book, false);
+  ASSERT_TRUE(stored_rows && stored_rows->size() == 1u);
+  auto exchanged = domains::chapter_content::exchange::from_stored_row(stored_rows->front(), key_text());
+  ASSERT_TRUE(exchanged);
+  EXPECT_EQ(exchanged->content, nullptr);
 }
 
 }  // namespace
