@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace crypto::text_codecs {
 namespace {
 
@@ -98,11 +102,46 @@ std::expected<Bytes, std::string> decode_base64(std::string_view text) {
   return bytes;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Sixteen digits into eight bytes at once; false (nothing written) when one
+// of them is not a hex digit, so that the caller can say which.
+bool decode_sixteen_digits(const unsigned char* digits, unsigned char* out) {
+  const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits));
+  const auto within = [](__m128i value, char low, char high) {
+    // Signed compares: bytes of 0x80 and above are negative and fall outside.
+    return _mm_and_si128(_mm_cmpgt_epi8(value, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmplt_epi8(value, _mm_set1_epi8(static_cast<char>(high + 1))));
+  };
+  const __m128i is_digit = within(text, '0', '9');
+  const __m128i is_letter = within(_mm_or_si128(text, _mm_set1_epi8(0x20)), 'a', 'f');
+  if (_mm_movemask_epi8(_mm_or_si128(is_digit, is_letter)) != 0xFFFF) return false;
+  // '0'-'9' keep their low four bits; 'a'-'f' and 'A'-'F' have 1-6 there.
+  const __m128i values = _mm_add_epi8(_mm_and_si128(text, _mm_set1_epi8(0x0F)),
+                                      _mm_and_si128(is_letter, _mm_set1_epi8(9)));
+  // Each 16-bit lane holds a high digit in its low byte and a low digit in
+  // its high byte.
+  const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+  const __m128i low = _mm_srli_epi16(values, 8);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128()));
+  return true;
+}
+#endif
+
+}  // namespace
+
 std::expected<Bytes, std::string> decode_hex(std::string_view text) {
   if (text.size() % 2 != 0) return std::unexpected(std::string("Odd number of digits"));
   Bytes bytes(text.size() / 2);
   const auto* digits = reinterpret_cast<const unsigned char*>(text.data());
-  for (std::size_t i = 0; i < text.size(); i += 2) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Stored fields are kilobytes of hex: decoding them would otherwise cost
+  // more than deciphering them.
+  while (i + 16 <= text.size() && decode_sixteen_digits(digits + i, bytes.data() + i / 2)) i += 16;
+#endif
+  for (; i < text.size(); i += 2) {
     const int high = hex_values[digits[i]];
     const int low = hex_values[digits[i + 1]];
     if ((high | low) < 0) {
