@@ -1,5 +1,6 @@
 // Creating an account with the e-mailed code and resetting a forgotten
-// password, in the sign-in window; and the take-over gate before every page.
+// password, in the sign-in window; and the take-over gate before every page,
+// which shows nothing else until the take-over answers.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -95,6 +96,31 @@ describe('take-over gate', () => {
       await page.goto(`${run.program.origin}${path}#key=${run.program.key}`);
       await page.getByRole('heading').first().waitFor();
       assert.equal(steps[0], 'auto_migrate_electron');
+    });
+  }
+
+  for (const { lang, migrating, signIn } of [
+    { lang: 'fr', migrating: 'Migration des données en cours...', signIn: 'Connexion' },
+    { lang: 'en', migrating: 'Migrating your data...', signIn: 'Login' },
+  ]) {
+    it(`shows only the gate while the take-over runs (${lang})`, async () => {
+      const page = await run.openPage('about:blank');
+      const steps = tracePage(page, run.standIn.url);
+      // The program's answer is held back, so the gate stays in its waiting phase.
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await page.route('**/ipc/auto_migrate_electron', async (route) => {
+        await held;
+        await route.continue();
+      });
+      await run.context.addCookies([{ name: 'lang', value: lang, url: run.program.origin }]);
+      await page.goto(run.program.url);
+      await page.getByRole('status').getByText(migrating).waitFor();
+      await picture(page, `migration-pending-${lang}`);
+      assert.deepEqual(steps, ['auto_migrate_electron'], 'nothing else is asked before the take-over answers');
+      assert.equal(await page.getByRole('heading').count(), 0);
+      release();
+      await page.getByRole('heading', { name: signIn }).waitFor();
     });
   }
 });

@@ -1,6 +1,6 @@
 // The offline PIN from both sides: chosen after a sign-in, then opening the
-// local data at a start without the web service, and the lock-out after
-// repeated wrong PINs.
+// local data at a start without the web service or from the sign-in
+// window's offline page, and the lock-out after repeated wrong PINs.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -24,60 +24,108 @@ async function picture(page, name) {
   await saveScreenshot(page, name);
 }
 
+// What each language shows of the PIN dialogs.
+const texts = {
+  fr: {
+    setUp: 'Configurer le PIN',
+    mismatch: 'Les codes PIN ne correspondent pas.',
+    placeholder: 'Code PIN',
+    unlock: 'Déverrouiller',
+    remaining: /Tentatives restantes/,
+    attempts: (count) => `Tentatives restantes : ${count}`,
+    locked: 'Trop de tentatives. Veuillez vous reconnecter en ligne.',
+    welcome: 'Bienvenue ana',
+  },
+  en: {
+    setUp: 'Set up PIN',
+    mismatch: 'PINs do not match.',
+    placeholder: 'PIN code',
+    unlock: 'Unlock',
+    remaining: /Attempts remaining/,
+    attempts: (count) => `Attempts remaining: ${count}`,
+    locked: 'Too many attempts. Please sign in online.',
+    welcome: 'Welcome ana',
+  },
+};
+
 describe('offline PIN', () => {
-  it('is chosen after the sign-in and turns the offline mode on', async () => {
-    await returningUser(run);
-    const page = await run.openPage('about:blank');
-    const steps = tracePage(page, run.standIn.url);
-    await run.context.addCookies([{ name: 'lang', value: 'en', url: run.program.origin }]);
-    await page.goto(run.program.url);
-    const dialog = page.getByRole('dialog', { name: 'pin-setup' });
-    await dialog.waitFor();
-    await page.locator('#pin-setup-pin').pressSequentially('12ab34');
-    assert.equal(await page.locator('#pin-setup-pin').inputValue(), '1234');
-    await page.locator('#pin-setup-confirm').fill('1235');
-    await page.getByRole('button', { name: 'Set up PIN' }).click();
-    await dialog.getByText('PINs do not match.').waitFor();
-    await picture(page, 'pin-setup-mismatch-en');
-    await page.locator('#pin-setup-confirm').fill('1234');
-    await page.getByRole('button', { name: 'Set up PIN' }).click();
-    await dialog.waitFor({ state: 'detached' });
-    assert.equal((await command(run.program, 'offline_mode_get')).hasPin, true);
-    assert.deepEqual(steps.filter((step) => step.startsWith('offline_pin') || step === 'offline_mode_set'), ['offline_pin_set', 'offline_mode_set']);
-  });
+  for (const lang of ['en', 'fr']) {
+    const say = texts[lang];
 
-  it('opens the local data with the PIN when the web service cannot be reached', async () => {
-    const user = await returningUser(run, { pin: '2468' });
-    // An earlier online start kept the account's record on this machine.
-    await command(run.program, 'sync_user', { data: { userId: user.id, username: 'ana', email: user.email } });
-    await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
-    const page = await openMain();
-    const dialog = page.getByRole('dialog', { name: 'pin-verify' });
-    await dialog.waitFor();
-    await picture(page, 'pin-verify-fr');
-    await page.getByPlaceholder('Code PIN').fill('2468');
-    await page.keyboard.press('Enter');
-    await dialog.waitFor({ state: 'detached', timeout: 20_000 });
-    assert.equal((await command(run.program, 'get_user_info')).id, user.id);
-    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
-  });
+    it(`is chosen after the sign-in and turns the offline mode on (${lang})`, async () => {
+      await returningUser(run);
+      const page = await run.openPage('about:blank');
+      const steps = tracePage(page, run.standIn.url);
+      await run.context.addCookies([{ name: 'lang', value: lang, url: run.program.origin }]);
+      await page.goto(run.program.url);
+      const dialog = page.getByRole('dialog', { name: 'pin-setup' });
+      await dialog.waitFor();
+      await picture(page, `pin-setup-${lang}`);
+      await page.locator('#pin-setup-pin').pressSequentially('12ab34');
+      assert.equal(await page.locator('#pin-setup-pin').inputValue(), '1234');
+      await page.locator('#pin-setup-confirm').fill('1235');
+      await page.getByRole('button', { name: say.setUp }).click();
+      await dialog.getByText(say.mismatch).waitFor();
+      await picture(page, `pin-setup-mismatch-${lang}`);
+      await page.locator('#pin-setup-confirm').fill('1234');
+      await page.getByRole('button', { name: say.setUp }).click();
+      await dialog.waitFor({ state: 'detached' });
+      assert.equal((await command(run.program, 'offline_mode_get')).hasPin, true);
+      assert.deepEqual(steps.filter((step) => step.startsWith('offline_pin') || step === 'offline_mode_set'), ['offline_pin_set', 'offline_mode_set']);
+    });
 
-  it('locks the dialog after three wrong PINs', async () => {
-    await returningUser(run, { pin: '2468' });
-    await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
-    const page = await openMain('en');
-    await page.getByRole('dialog', { name: 'pin-verify' }).waitFor();
-    const field = page.getByPlaceholder('PIN code');
-    const remaining = [];
-    for (let attempt = 0; attempt < 3; attempt++) {
-      await field.fill('1111');
-      await page.getByRole('button', { name: 'Unlock' }).click();
-      await eventually(async () => (await field.inputValue()) === '' && !(await field.isDisabled()) === (attempt < 2));
-      remaining.push(await page.getByText(/Attempts remaining/).textContent().catch(() => null));
-    }
-    await page.getByText('Too many attempts. Please sign in online.').waitFor();
-    assert.deepEqual(remaining.slice(0, 2), ['Attempts remaining: 2', 'Attempts remaining: 1']);
-    assert.equal(await page.getByRole('button', { name: 'Unlock' }).isDisabled(), true);
-    await picture(page, 'pin-verify-locked-en');
-  });
+    it(`opens the local data with the PIN when the web service cannot be reached (${lang})`, async () => {
+      const user = await returningUser(run, { pin: '2468' });
+      // An earlier online start kept the account's record on this machine.
+      await command(run.program, 'sync_user', { data: { userId: user.id, username: 'ana', email: user.email } });
+      await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
+      const page = await openMain(lang);
+      const dialog = page.getByRole('dialog', { name: 'pin-verify' });
+      await dialog.waitFor();
+      await picture(page, `pin-verify-${lang}`);
+      await page.getByPlaceholder(say.placeholder).fill('2468');
+      await page.keyboard.press('Enter');
+      await dialog.waitFor({ state: 'detached', timeout: 20_000 });
+      assert.equal((await command(run.program, 'get_user_info')).id, user.id);
+      await page.getByRole('heading', { name: say.welcome }).waitFor();
+    });
+
+    it(`locks the dialog after three wrong PINs (${lang})`, async () => {
+      await returningUser(run, { pin: '2468' });
+      await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
+      const page = await openMain(lang);
+      await page.getByRole('dialog', { name: 'pin-verify' }).waitFor();
+      const field = page.getByPlaceholder(say.placeholder);
+      const remaining = [];
+      for (let attempt = 0; attempt < 3; attempt++) {
+        await field.fill('1111');
+        await page.getByRole('button', { name: say.unlock }).click();
+        await eventually(async () => (await field.inputValue()) === '' && !(await field.isDisabled()) === (attempt < 2));
+        remaining.push(await page.getByText(say.remaining).textContent().catch(() => null));
+      }
+      await page.getByText(say.locked).waitFor();
+      assert.deepEqual(remaining.slice(0, 2), [say.attempts(2), say.attempts(1)]);
+      assert.equal(await page.getByRole('button', { name: say.unlock }).isDisabled(), true);
+      await picture(page, `pin-verify-locked-${lang}`);
+    });
+
+    it(`opens the last user's local data from the sign-in window's offline page (${lang})`, async () => {
+      const user = await returningUser(run, { pin: '2468' });
+      await command(run.program, 'sync_user', { data: { userId: user.id, username: 'ana', email: user.email } });
+      const page = await run.openPage('about:blank');
+      await page.setViewportSize({ width: 500, height: 900 }); // the sign-in window's size
+      const steps = tracePage(page, run.standIn.url);
+      await run.context.addCookies([{ name: 'lang', value: lang, url: run.program.origin }]);
+      await page.goto(`${run.program.origin}/login/offline#key=${run.program.key}`);
+      await page.getByRole('dialog', { name: 'pin-verify' }).waitFor();
+      await picture(page, `offline-sign-in-${lang}`);
+      await page.getByPlaceholder(say.placeholder).fill('2468');
+      await page.keyboard.press('Enter');
+      // The sign-in window closes: the tab goes back to the main window.
+      await page.waitForURL((url) => url.pathname === '/', { timeout: 20_000 });
+      const unlocked = steps.slice(steps.indexOf('offline_pin_verify'));
+      assert.deepEqual(unlocked.slice(0, 3), ['offline_pin_verify', 'get_user_encryption_key', 'db_initialize']);
+      assert.equal((await command(run.program, 'get_user_info')).id, user.id);
+    });
+  }
 });

@@ -1,5 +1,6 @@
-// Pictures of the first screens in both palettes, kept in e2e/artifacts/
-// for a person to look at.
+// Pictures of the first screens in both palettes, the loading and home
+// screens in both languages too, kept in e2e/artifacts/ for a person to
+// look at.
 import { describe, it } from 'node:test';
 
 import { returningUser } from '../support/commands.mjs';
@@ -7,9 +8,11 @@ import { saveScreenshot, useProgram } from '../support/fixture.mjs';
 
 const run = useProgram();
 
-async function open(theme, path = '') {
+// Without a lang cookie the page speaks French.
+async function open(theme, path = '', lang) {
   const page = await run.openPage('about:blank');
-  await run.context.addCookies([{ name: 'theme', value: theme, url: run.program.origin }]);
+  const cookies = Object.entries({ theme, lang }).filter(([, value]) => value !== undefined);
+  await run.context.addCookies(cookies.map(([name, value]) => ({ name, value, url: run.program.origin })));
   await page.goto(path === '' ? run.program.url : `${run.program.origin}${path}#key=${run.program.key}`);
   return page;
 }
@@ -20,19 +23,26 @@ async function settle(page) {
   await page.waitForTimeout(700);
 }
 
+const texts = {
+  fr: { loading: 'Chargement en cours...', welcome: 'Bienvenue ana' },
+  en: { loading: 'Loading...', welcome: 'Welcome ana' },
+};
+
 describe('screens', () => {
   for (const theme of ['dark', 'light']) {
-    it(`loading and home screens, ${theme}`, async () => {
-      await returningUser(run, { pin: '2468' });
-      await run.service.control({ rules: [{ path: 'user/infos', delayMs: 2500, times: 1 }] });
-      const page = await open(theme);
-      await page.getByText('Chargement en cours...').waitFor();
-      await settle(page);
-      await saveScreenshot(page, `loading-${theme}`);
-      await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
-      await settle(page);
-      await saveScreenshot(page, `home-${theme}`);
-    });
+    for (const lang of ['fr', 'en']) {
+      it(`loading and home screens, ${theme}, ${lang}`, async () => {
+        await returningUser(run, { pin: '2468' });
+        await run.service.control({ rules: [{ path: 'user/infos', delayMs: 2500, times: 1 }] });
+        const page = await open(theme, '', lang);
+        await page.getByText(texts[lang].loading).waitFor();
+        await settle(page);
+        await saveScreenshot(page, `loading-${theme}-${lang}`);
+        await page.getByRole('heading', { name: texts[lang].welcome }).waitFor();
+        await settle(page);
+        await saveScreenshot(page, `home-${theme}-${lang}`);
+      });
+    }
 
     it(`first sign-in with the PIN offered, ${theme}`, async () => {
       await returningUser(run);

@@ -27,6 +27,13 @@ async function openSignIn(lang = 'fr') {
   return page;
 }
 
+// Fonts, the entering animations and a notice sliding in settle before the picture.
+async function picture(page, name) {
+  await page.evaluate(() => document.fonts.ready);
+  await page.waitForTimeout(500);
+  await saveScreenshot(page, name);
+}
+
 async function signIn(page, email = 'ana@example.test', secret = password) {
   await page.locator('#login-email').fill(email);
   await page.locator('#login-password').fill(secret);
@@ -44,7 +51,7 @@ describe('sign-in window', () => {
   it('signs in with e-mail and password and reaches the main window', async () => {
     const userId = await account();
     const page = await openSignIn();
-    await saveScreenshot(page, 'sign-in-fr');
+    await picture(page, 'sign-in-fr');
     await signIn(page);
     await signedInAs(page, userId);
     const [login] = await run.service.requests({ path: 'login' });
@@ -52,26 +59,43 @@ describe('sign-in window', () => {
     assert.equal(login.headers.authorization, undefined, 'a public call carries no token');
   });
 
-  it('refuses bad input before any request and shows the service message of a refusal', async () => {
-    await account();
-    const page = await openSignIn('en');
-    await saveScreenshot(page, 'sign-in-en');
-    await signIn(page, 'a@bc', password);
-    await page.getByText('Email address must be between 5 and 100 characters.').waitFor();
-    await signIn(page, 'ana@example.test', 'a{b}');
-    await page.getByText('Email address contains invalid characters.').waitFor();
-    assert.equal((await run.service.requests({ path: 'login' })).length, 0);
-    await signIn(page, 'ana@example.test', 'wrong');
-    await page.getByText('Invalid credentials.').waitFor();
-    await saveScreenshot(page, 'sign-in-refused-en');
-    assert.equal(await page.locator('#login-email').inputValue(), 'ana@example.test', 'the fields are kept');
-  });
+  for (const { lang, length, markup, refused } of [
+    {
+      lang: 'en',
+      length: 'Email address must be between 5 and 100 characters.',
+      markup: 'Email address contains invalid characters.',
+      refused: 'Invalid credentials.',
+    },
+    {
+      lang: 'fr',
+      length: "L'adresse e-mail doit contenir entre 5 et 100 caractères.",
+      markup: "L'adresse e-mail contient des caractères invalides.",
+      refused: 'Identifiants invalides.',
+    },
+  ]) {
+    it(`refuses bad input before any request and shows the service message of a refusal (${lang})`, async () => {
+      await account();
+      const page = await openSignIn(lang);
+      await picture(page, `sign-in-${lang}`);
+      await signIn(page, 'a@bc', password);
+      await page.getByText(length).waitFor();
+      await signIn(page, 'ana@example.test', 'a{b}');
+      await page.getByText(markup).waitFor();
+      assert.equal((await run.service.requests({ path: 'login' })).length, 0);
+      await signIn(page, 'ana@example.test', 'wrong');
+      await page.getByText(refused).waitFor();
+      await picture(page, `sign-in-refused-${lang}`);
+      assert.equal(await page.locator('#login-email').inputValue(), 'ana@example.test', 'the fields are kept');
+    });
+  }
 
   for (const { way, toggle, typed, kept, lang } of [
-    { way: 'authenticator code', toggle: null, typed: '12a3456', kept: '123456', lang: 'fr' },
-    { way: 'recovery code', toggle: /Use a recovery code/, typed: 'abcd-efgh', kept: 'ABCD-EFGH', lang: 'en' },
+    { way: 'an authenticator code', toggle: null, typed: '12a3456', kept: '123456', lang: 'fr' },
+    { way: 'an authenticator code', toggle: null, typed: '1b2 3456', kept: '123456', lang: 'en' },
+    { way: 'a recovery code', toggle: /Use a recovery code/, typed: 'abcd-efgh', kept: 'ABCD-EFGH', lang: 'en' },
+    { way: 'a recovery code', toggle: /Utiliser un code de récupération/, typed: 'jklm-npqr', kept: 'JKLM-NPQR', lang: 'fr' },
   ]) {
-    it(`completes the second factor with a ${way}`, async () => {
+    it(`completes the second factor with ${way} (${lang})`, async () => {
       const userId = await account({ twoFactor: true });
       const page = await openSignIn(lang);
       await signIn(page);
@@ -81,7 +105,7 @@ describe('sign-in window', () => {
       if (toggle) await page.getByRole('button', { name: toggle }).click();
       await code.pressSequentially(typed);
       assert.equal(await code.inputValue(), kept);
-      await saveScreenshot(page, `two-factor-${toggle ? 'recovery' : 'code'}-${lang}`);
+      await picture(page, `two-factor-${toggle ? 'recovery' : 'code'}-${lang}`);
       await page.getByRole('button', { name: /Valider|Verify/ }).click();
       await signedInAs(page, userId, lang === 'en' ? 'Welcome ana' : 'Bienvenue ana');
       const [pending] = await run.service.requests({ path: 'login' });

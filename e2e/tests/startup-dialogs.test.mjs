@@ -57,24 +57,29 @@ describe('start-up dialogs', () => {
     assert.equal(await command(run.program, 'get_token'), null);
   });
 
-  it("shows the running version's changelog once, with its first eight items", async () => {
-    await returningUser(run, { pin: '2468' });
-    await run.service.control({ settings: { changelog } });
-    const page = await openMain();
-    const dialog = page.getByRole('dialog', { name: 'changelog' });
-    await dialog.waitFor();
-    assert.equal(await dialog.locator('li').count(), 8);
-    await picture(page, 'changelog-fr');
-    await page.getByRole('button', { name: 'Plus tard' }).click();
-    await dialog.waitFor({ state: 'detached' });
-    assert.equal(await page.evaluate(() => localStorage.getItem('changelog_seen_version')), '0.11.1');
+  for (const { lang, later, welcome } of [
+    { lang: 'fr', later: 'Plus tard', welcome: 'Bienvenue ana' },
+    { lang: 'en', later: 'Later', welcome: 'Welcome ana' },
+  ]) {
+    it(`shows the running version's changelog once, with its first eight items (${lang})`, async () => {
+      await returningUser(run, { pin: '2468' });
+      await run.service.control({ settings: { changelog } });
+      const page = await openMain(lang);
+      const dialog = page.getByRole('dialog', { name: 'changelog' });
+      await dialog.waitFor();
+      assert.equal(await dialog.locator('li').count(), 8);
+      await picture(page, `changelog-${lang}`);
+      await page.getByRole('button', { name: later }).click();
+      await dialog.waitFor({ state: 'detached' });
+      assert.equal(await page.evaluate(() => localStorage.getItem('changelog_seen_version')), '0.11.1');
 
-    await page.reload();
-    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
-    await eventually(async () => (await run.service.requests({ path: 'changelog/latest' })).length === 2);
-    await page.waitForTimeout(500);
-    assert.equal(await dialog.count(), 0, 'a closed changelog is not shown again');
-  });
+      await page.reload();
+      await page.getByRole('heading', { name: welcome }).waitFor();
+      await eventually(async () => (await run.service.requests({ path: 'changelog/latest' })).length === 2);
+      await page.waitForTimeout(500);
+      assert.equal(await dialog.count(), 0, 'a closed changelog is not shown again');
+    });
+  }
 
   it('leaves out a changelog of another version', async () => {
     await returningUser(run, { pin: '2468' });
@@ -120,6 +125,7 @@ describe('start-up dialogs', () => {
     const card = page.getByRole('dialog', { name: 'guided-tour' });
     await card.getByText('Étape 1 sur 4').waitFor();
     await card.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await picture(page, 'home-tour-fr');
     await page.evaluate(() => {
       window.tourDone = 0;
       window.addEventListener('guide-tour-home-basic-done', () => (window.tourDone += 1));
