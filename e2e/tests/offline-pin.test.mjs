@@ -35,6 +35,7 @@ const texts = {
     attempts: (count) => `Tentatives restantes : ${count}`,
     locked: 'Trop de tentatives. Veuillez vous reconnecter en ligne.',
     welcome: 'Bienvenue ana',
+    backToOnline: 'Retour en ligne',
   },
   en: {
     setUp: 'Set up PIN',
@@ -45,6 +46,7 @@ const texts = {
     attempts: (count) => `Attempts remaining: ${count}`,
     locked: 'Too many attempts. Please sign in online.',
     welcome: 'Welcome ana',
+    backToOnline: 'Back online',
   },
 };
 
@@ -119,6 +121,8 @@ describe('offline PIN', () => {
       await page.goto(`${run.program.origin}/login/offline#key=${run.program.key}`);
       await page.getByRole('dialog', { name: 'pin-verify' }).waitFor();
       await picture(page, `offline-sign-in-${lang}`);
+      // The page's own way back stays visible and takes clicks beside the card.
+      await page.getByRole('button', { name: say.backToOnline }).click({ trial: true, timeout: 5_000 });
       await page.getByPlaceholder(say.placeholder).fill('2468');
       await page.keyboard.press('Enter');
       // The sign-in window closes: the tab goes back to the main window.

@@ -12,12 +12,14 @@ import { unlockAttempts } from './pinRules';
 interface Props {
   onSuccess: (userId: string) => void;
   onCancel?: () => void;
+  // Drawn inside a page rather than over the window.
+  inPage?: boolean;
 }
 
 // Asks for the offline PIN. After three refusals the dialog stays locked;
 // only signing out or cancelling remain (the back end throttles further,
 // across restarts too).
-export function PinVerifyDialog({ onSuccess, onCancel }: Props) {
+export function PinVerifyDialog({ onSuccess, onCancel, inPage = false }: Props) {
   const t = useTranslations();
   const [pin, setPin] = useState('');
   const [show, setShow] = useState(false);
@@ -59,7 +61,7 @@ export function PinVerifyDialog({ onSuccess, onCancel }: Props) {
   );
 
   return (
-    <DialogCard label="pin-verify" icon={Lock} title={t('offline.pin.verify.title')} subtitle={t('offline.pin.verify.subtitle')} badge={badge}>
+    <DialogCard label="pin-verify" overlay={!inPage} icon={Lock} title={t('offline.pin.verify.title')} subtitle={t('offline.pin.verify.subtitle')} badge={badge}>
       <div className="mt-6 flex flex-col gap-4">
         <PinField
           id="pin-verify-pin"
@@ -77,11 +79,11 @@ export function PinVerifyDialog({ onSuccess, onCancel }: Props) {
         {failures > 0 && failures < unlockAttempts && (
           <p className="text-center text-sm text-warning">{t('offline.pin.verify.attemptsRemaining', { count: unlockAttempts - failures })}</p>
         )}
-        <div className="mt-2 flex items-center justify-between gap-3">
+        <div className="mt-2 flex flex-wrap items-center justify-between gap-3">
           <Button variant="danger" icon={LogOut} onClick={() => void logoutAndOpenLogin()} disabled={verifying}>
             {t('userMenu.logout')}
           </Button>
-          <div className="flex gap-3">
+          <div className="ml-auto flex flex-wrap justify-end gap-3">
             {onCancel && (
               <Button variant="secondary" onClick={onCancel} disabled={verifying}>
                 {t('offline.pin.verify.cancelButton')}

@@ -39,7 +39,7 @@ export function OfflineLoginPage() {
         <Wifi size={16} aria-hidden />
         {t('title')}
       </span>
-      <PinVerifyDialog onSuccess={(userId) => void unlocked(userId)} onCancel={cancel} />
+      <PinVerifyDialog inPage onSuccess={(userId) => void unlocked(userId)} onCancel={cancel} />
       <Button variant="ghost" fullWidth icon={ArrowLeft} onClick={cancel}>
         {t('backToOnline')}
       </Button>
