@@ -85,6 +85,23 @@ struct is_vector<std::vector<T>> : std::true_type {};
 
 using Complaint = std::optional<std::string>;
 
+// A JSON value read where it stands in a call's arguments instead of being
+// copied: for documents of hundreds of kilobytes that are only written out
+// again. Valid only while the arguments it was read from live (one call).
+class JsonInPlace {
+ public:
+  JsonInPlace() = default;
+  explicit JsonInPlace(const Json& value) : value_(&value) {}
+  // Null when the field was left out.
+  const Json& get() const {
+    static const Json none;
+    return value_ != nullptr ? *value_ : none;
+  }
+
+ private:
+  const Json* value_ = nullptr;
+};
+
 // Parses a whole text as JSON (nothing may follow the value); the failure is
 // the reader's own text, which names the line and the column.
 std::expected<Json, std::string> parse_json(const std::string& text);
@@ -102,7 +119,7 @@ Complaint read_value(const Json& value, T& out);
 
 template <typename T>
 constexpr bool is_required_kind() {
-  return !is_optional<T>::value && !std::is_same_v<T, Json>;
+  return !is_optional<T>::value && !std::is_same_v<T, Json> && !std::is_same_v<T, JsonInPlace>;
 }
 
 template <Record T>
@@ -170,6 +187,9 @@ Complaint read_value(const Json& value, T& out) {
     return std::nullopt;
   } else if constexpr (std::is_same_v<T, Json>) {
     out = value;
+    return std::nullopt;
+  } else if constexpr (std::is_same_v<T, JsonInPlace>) {
+    out = JsonInPlace(value);
     return std::nullopt;
   } else if constexpr (is_optional<T>::value) {
     if (value.is_null()) {
@@ -280,6 +300,8 @@ OrderedJson to_json(const T& value) {
     return value;
   } else if constexpr (std::is_same_v<T, Json>) {
     return OrderedJson(value);
+  } else if constexpr (std::is_same_v<T, JsonInPlace>) {
+    return OrderedJson(value.get());
   } else if constexpr (is_optional<T>::value) {
     return value ? to_json(*value) : OrderedJson(nullptr);
   } else if constexpr (is_vector<T>::value) {

@@ -22,7 +22,7 @@ Result<std::string> get_chapter_content(AppState& state, GetChapterContentData d
 // The document is stored in its canonical text, not as the page sent it.
 Result<bool> save_chapter_content(AppState& state, SaveChapterContentData data) {
   return app::with_user_connection(state, [&](UserContext& u) -> Result<bool> {
-    auto text = document_text::to_stored_text(data.content);
+    auto text = document_text::to_stored_text(data.content.get());
     if (!text) return fail(text.error());
     return chapter::service::save_chapter_content(u.conn, u.user_id, data.chapterId, data.version, *text,
                                                   data.totalWordCount, u.is_english);

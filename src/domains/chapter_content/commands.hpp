@@ -41,7 +41,8 @@ struct SaveChapterContentData {
   std::string chapterId;
   std::int64_t version = 0;
   // The editor document; any JSON value, null included, but never left out.
-  nlohmann::json content;
+  // Read in place: it is only written out again as the stored text.
+  helpers::json_record::JsonInPlace content;
   std::int64_t totalWordCount = 0;
 
   static constexpr std::string_view record_name = "SaveChapterContentData";
