@@ -6,6 +6,7 @@ import { offlinePinVerify } from '../commands';
 import { useTranslations } from '../i18n/useTranslations';
 import { logoutAndOpenLogin } from '../shell/loginWindow';
 import { DialogCard } from './DialogCard';
+import { pinRefusalText } from './pinRefusalText';
 import { DialogError, PinField } from './PinField';
 import { unlockAttempts } from './pinRules';
 
@@ -45,7 +46,7 @@ export function PinVerifyDialog({ onSuccess, onCancel, inPage = false }: Props) 
       const refused = failures + 1;
       setFailures(refused);
       setPin('');
-      setError(refused >= unlockAttempts ? t('offline.pin.verify.tooManyAttempts') : answer.error || t('offline.pin.verify.incorrect'));
+      setError(refused >= unlockAttempts ? t('offline.pin.verify.tooManyAttempts') : pinRefusalText(answer.error, t));
     } catch {
       setError(t('offline.pin.verify.error'));
     } finally {

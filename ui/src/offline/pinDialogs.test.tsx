@@ -3,9 +3,11 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 
 import { installFakeTransport } from '../platform/fake-transport.test-helper';
 import { setTransportForTesting } from '../platform/transport';
+import { translate } from '../i18n/useTranslations';
 import { SessionContext } from '../session/SessionContext';
 import { PinSetupDialog } from './PinSetupDialog';
 import { PinVerifyDialog } from './PinVerifyDialog';
+import { pinRefusalText } from './pinRefusalText';
 import { pinDigits, pinSetupProblem } from './pinRules';
 
 afterEach(() => setTransportForTesting(undefined));
@@ -26,6 +28,21 @@ describe('PIN rules', () => {
     ['1234', '1235', 'mismatch'],
   ])('%s confirmed as %s gives %s', (pin, confirmation, problem) => {
     expect(pinSetupProblem(pin, confirmation)).toBe(problem);
+  });
+});
+
+describe('PIN refusal texts', () => {
+  // The back end's English refusals are read from the catalogue.
+  it.each([
+    ['Invalid PIN', 'Code PIN incorrect.'],
+    ['No offline account found', "Aucun compte hors-ligne n'est enregistré sur cet appareil."],
+    ['No PIN configured', "Aucun code PIN n'est configuré."],
+    ['No encryption key found', 'La clé de chiffrement de vos données est introuvable. Veuillez vous reconnecter en ligne.'],
+    [null, 'Code PIN incorrect.'],
+    ['', 'Code PIN incorrect.'],
+    ['Something the back end said', 'Something the back end said'],
+  ])('%s reads %s on a French page', (refusal, shown) => {
+    expect(pinRefusalText(refusal, translate)).toBe(shown);
   });
 });
 
