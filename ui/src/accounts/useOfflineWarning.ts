@@ -1,25 +1,34 @@
 import { useEffect, useState } from 'react';
 
-import { getToken } from '../commands';
+import { getToken, offlineModeGet } from '../commands';
 
-// Shown when the machine is offline and no account has signed in here yet:
-// the offline mode needs one online sign-in first.
-export function useOfflineWarning(): boolean {
-  const [shown, setShown] = useState(false);
+// What the sign-in screen says while the machine is offline and nobody is
+// signed in: without a PIN here, the offline mode needs one online sign-in
+// first; with the PIN of the last user, the local data can be unlocked.
+export type OfflineWarning = 'none' | 'signInOnlineFirst' | 'unlockWithPin';
+
+async function warningWhileOffline(): Promise<OfflineWarning> {
+  if (await getToken().catch(() => null)) return 'none';
+  try {
+    const status = await offlineModeGet();
+    return status.hasPin && status.lastUserId ? 'unlockWithPin' : 'signInOnlineFirst';
+  } catch {
+    return 'signInOnlineFirst';
+  }
+}
+
+export function useOfflineWarning(): OfflineWarning {
+  const [warning, setWarning] = useState<OfflineWarning>('none');
 
   useEffect(() => {
     let live = true;
-    getToken()
-      .then((token) => {
-        if (live && !token && !navigator.onLine) setShown(true);
-      })
-      .catch((failure: unknown) => console.error('Error checking first connection:', failure));
-    const online = () => setShown(false);
     const offline = () => {
-      getToken()
-        .then((token) => live && setShown(!token))
-        .catch(() => live && setShown(true));
+      warningWhileOffline()
+        .then((found) => live && setWarning(found))
+        .catch((failure: unknown) => console.error('Error checking first connection:', failure));
     };
+    const online = () => setWarning('none');
+    if (!navigator.onLine) offline();
     window.addEventListener('online', online);
     window.addEventListener('offline', offline);
     return () => {
@@ -29,5 +38,5 @@ export function useOfflineWarning(): boolean {
     };
   }, []);
 
-  return shown;
+  return warning;
 }

@@ -68,13 +68,23 @@ export function LoginPage() {
     );
   }
 
-  const warning = offlineWarning && (
+  const warning = offlineWarning !== 'none' && (
     <div role="status" className="flex gap-3 rounded-2xl border border-warning/40 bg-warning/10 p-4 text-sm">
       <Wifi size={20} strokeWidth={1.75} aria-hidden className="mt-0.5 shrink-0 text-warning" />
-      <div>
-        <p className="font-semibold text-warning">{t('loginPage.offlineWarning.title')}</p>
-        <p className="mt-1 text-text-secondary">{t('loginPage.offlineWarning.message')}</p>
-      </div>
+      {offlineWarning === 'unlockWithPin' ? (
+        <div className="flex flex-1 flex-wrap items-center justify-between gap-3">
+          <p className="font-semibold text-warning">{t('offline.mode.title')}</p>
+          <Link to="/login/offline" reloadDocument className="inline-flex items-center gap-2 rounded-xl bg-primary px-4 py-2 font-semibold text-white hover:bg-primary-dark">
+            <Lock size={16} aria-hidden />
+            {t('offline.pin.verify.unlockButton')}
+          </Link>
+        </div>
+      ) : (
+        <div>
+          <p className="font-semibold text-warning">{t('loginPage.offlineWarning.title')}</p>
+          <p className="mt-1 text-text-secondary">{t('loginPage.offlineWarning.message')}</p>
+        </div>
+      )}
     </div>
   );
 
