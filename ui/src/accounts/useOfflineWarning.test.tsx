@@ -30,14 +30,17 @@ describe('the sign-in screen while offline', () => {
   });
 
   it('says nothing online, and nothing once the network comes back', async () => {
-    vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(true);
+    const onLine = vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(true);
     const host = installFakeTransport('native', 'login');
     host.answers.set('get_token', () => null);
     host.answers.set('offline_mode_get', status(true, 'user-1'));
     const { result } = renderHook(() => useOfflineWarning());
+    await waitFor(() => expect(host.calls.map((call) => call.name)).toContain('get_token'));
     expect(result.current).toBe('none');
+    onLine.mockReturnValue(false);
     window.dispatchEvent(new Event('offline'));
     await waitFor(() => expect(result.current).toBe('unlockWithPin'));
+    onLine.mockReturnValue(true);
     window.dispatchEvent(new Event('online'));
     await waitFor(() => expect(result.current).toBe('none'));
   });

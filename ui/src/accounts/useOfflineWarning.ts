@@ -7,8 +7,9 @@ import { getToken, offlineModeGet } from '../commands';
 // first; with the PIN of the last user, the local data can be unlocked.
 export type OfflineWarning = 'none' | 'signInOnlineFirst' | 'unlockWithPin';
 
-async function warningWhileOffline(): Promise<OfflineWarning> {
-  if (await getToken().catch(() => null)) return 'none';
+async function currentWarning(): Promise<OfflineWarning> {
+  const token = await getToken().catch(() => null);
+  if (token || navigator.onLine) return 'none';
   try {
     const status = await offlineModeGet();
     return status.hasPin && status.lastUserId ? 'unlockWithPin' : 'signInOnlineFirst';
@@ -22,19 +23,19 @@ export function useOfflineWarning(): OfflineWarning {
 
   useEffect(() => {
     let live = true;
-    const offline = () => {
-      warningWhileOffline()
+    const check = () => {
+      currentWarning()
         .then((found) => live && setWarning(found))
         .catch((failure: unknown) => console.error('Error checking first connection:', failure));
     };
     const online = () => setWarning('none');
-    if (!navigator.onLine) offline();
+    check();
     window.addEventListener('online', online);
-    window.addEventListener('offline', offline);
+    window.addEventListener('offline', check);
     return () => {
       live = false;
       window.removeEventListener('online', online);
-      window.removeEventListener('offline', offline);
+      window.removeEventListener('offline', check);
     };
   }, []);
 
