@@ -42,6 +42,10 @@ struct CommandReply {
   static CommandReply rejected(std::string message) { return {false, OrderedJson(std::move(message))}; }
 };
 
+// The refusal of a call whose arguments nest deeper than anything the
+// program handles (helpers::nested_deeper_than), at either front door.
+inline constexpr std::string_view arguments_nested_too_deeply = "The command's arguments are nested too deeply.";
+
 using CommandHandler = std::function<CommandReply(AppState&, const CommandCall&)>;
 
 struct CommandDefinition {

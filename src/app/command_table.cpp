@@ -49,7 +49,7 @@ std::optional<CommandReply> dispatch_command(const CommandTable& table, AppState
   if (handler == nullptr) return std::nullopt;
   // Handlers write, render and compare what they are given level by level.
   if (helpers::nested_deeper_than(call.arguments)) {
-    return CommandReply::rejected("The command's arguments are nested too deeply.");
+    return CommandReply::rejected(std::string(arguments_nested_too_deeply));
   }
   try {
     return (*handler)(state, call);

@@ -99,7 +99,7 @@ void ShellServices::call(std::string_view name, const Json& args_in, const permi
     return answer(CommandReply::rejected(allowed.error().user_message()));
   }
   if (helpers::nested_deeper_than(args_in)) {
-    return answer(CommandReply::rejected("The command's arguments are nested too deeply."));
+    return answer(CommandReply::rejected(std::string(arguments_nested_too_deeply)));
   }
   const Json args = args_in.is_object() ? args_in : Json::object();
   const std::string_view operation = name.substr(6);  // after "shell."
