@@ -1,7 +1,7 @@
 #include "app/ipc_trace.hpp"
 
 #include <array>
-#include <ranges>
+#include <algorithm>
 
 namespace app::ipc_trace {
 
