@@ -15,8 +15,11 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "app/app_state.hpp"
+#include "app/typescript_types.hpp"
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
 
@@ -48,15 +51,37 @@ inline constexpr std::string_view arguments_nested_too_deeply = "The command's a
 
 using CommandHandler = std::function<CommandReply(AppState&, const CommandCall&)>;
 
+// What a command reads and answers, in the interface's terms: the generated
+// command table of the interface is written from these.
+using TypeDescriber = std::string (*)(typescript::RecordSet&, typescript::Direction);
+
+struct ParamSignature {
+  std::string key;
+  TypeDescriber type;
+  // The call may leave the key out.
+  bool may_be_absent = false;
+};
+
+struct CommandSignature {
+  std::vector<ParamSignature> params;
+  TypeDescriber answer = nullptr;
+};
+
 struct CommandDefinition {
   std::string name;
   CommandHandler handler;
+  CommandSignature signature;
 };
 
 template <typename T>
 struct Param {
   std::string_view key;
 };
+
+template <typename T>
+ParamSignature signature_of(const Param<T>& p) {
+  return {std::string(p.key), &typescript::describe<T>, helpers::json_record::is_optional<T>::value};
+}
 
 template <typename T>
 constexpr Param<T> param(std::string_view key) {
@@ -111,6 +136,8 @@ CommandReply reply_of(Result<R>&& result) {
 // call before the routine runs.
 template <typename Routine, typename... Ts>
 CommandDefinition command(std::string name, Routine routine, Param<Ts>... params) {
+  using Answer = typename std::invoke_result_t<Routine&, AppState&, Ts...>::value_type;
+  CommandSignature signature{{signature_of(params)...}, &typescript::describe<Answer>};
   CommandHandler handler = [name, routine, params...](AppState& state, const CommandCall& call) -> CommandReply {
     std::tuple<std::optional<Ts>...> values;
     std::optional<std::string> refusal;
@@ -124,7 +151,7 @@ CommandDefinition command(std::string name, Routine routine, Param<Ts>... params
     return std::apply(
         [&](auto&... value) { return detail::reply_of(routine(state, std::move(*value)...)); }, values);
   };
-  return {std::move(name), std::move(handler)};
+  return {std::move(name), std::move(handler), std::move(signature)};
 }
 
 }  // namespace app

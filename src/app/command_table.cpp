@@ -15,6 +15,7 @@ std::string invalid_args(std::string_view key, std::string_view command, std::st
 }  // namespace detail
 
 void CommandTable::add(CommandDefinition definition) {
+  signatures_.insert_or_assign(definition.name, std::move(definition.signature));
   handlers_.insert_or_assign(std::move(definition.name), std::move(definition.handler));
 }
 

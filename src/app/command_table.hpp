@@ -2,6 +2,7 @@
 // name against it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,12 @@ class CommandTable {
   void add(CommandDefinition definition);
   const CommandHandler* find(std::string_view name) const;
   std::vector<std::string> names() const;
+  // What each command reads and answers, by name in byte order.
+  const std::map<std::string, CommandSignature>& signatures() const { return signatures_; }
 
  private:
   std::unordered_map<std::string, CommandHandler> handlers_;
+  std::map<std::string, CommandSignature> signatures_;
 };
 
 // Every command of the program, built once.

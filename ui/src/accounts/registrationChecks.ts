@@ -9,7 +9,12 @@ export interface RegistrationFields {
 
 // The first thing wrong with the first registration step, as its key under
 // `registerStepOne.error`, or null. The e-mail's form is the service's.
-export function registrationProblem({ username, email, password, repeatPassword }: RegistrationFields): string | null {
+export function registrationProblem({
+  username,
+  email,
+  password,
+  repeatPassword,
+}: RegistrationFields): 'requiredFields' | 'usernameLength' | 'invalidInput' | 'passwordMismatch' | null {
   const all = [username, password, repeatPassword, email];
   if (all.includes('')) return 'requiredFields';
   if (username.length < 3 || username.length > 50) return 'usernameLength';

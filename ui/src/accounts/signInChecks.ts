@@ -2,7 +2,10 @@ import { containsMarkup } from './containsMarkup';
 
 // The first thing wrong with a sign-in form, as its catalogue key under
 // `loginForm.error`, or null when it may be sent.
-export function signInProblem(email: string, password: string): string | null {
+export function signInProblem(
+  email: string,
+  password: string,
+): 'emailRequired' | 'passwordRequired' | 'emailLength' | 'emailInvalidChars' | null {
   if (email === '') return 'emailRequired';
   if (password === '') return 'passwordRequired';
   if (email.length < 5 || email.length > 100) return 'emailLength';

@@ -35,10 +35,12 @@ export function createApiClient({ apiUrl, askPlatform, httpFetch, now = Date.now
     apiPost: (path: string, body: unknown, token: string, lang: Lang = 'fr') => send('POST', path, lang, json(token), JSON.stringify(body)),
     apiPut: (path: string, body: unknown, token: string, lang: Lang = 'fr') => send('PUT', path, lang, json(token), JSON.stringify(body)),
     apiPatch: (path: string, body: unknown, token: string, lang: Lang = 'fr') => send('PATCH', path, lang, json(token), JSON.stringify(body)),
-    // Stamps the deletion with the current time in whole seconds, in place of
-    // any `deletedAt` the body holds.
-    apiDelete: (path: string, body: Record<string, unknown>, token: string, lang: Lang = 'fr') =>
-      send('DELETE', path, lang, json(token), JSON.stringify({ ...body, deletedAt: Math.floor(now() / 1000) })),
+    // Stamps the deletion with the current time in whole seconds (or with
+    // `deletedAt` seconds given by a caller that also queues the change, so
+    // the local tombstone carries the same time), in place of any
+    // `deletedAt` the body holds.
+    apiDelete: (path: string, body: Record<string, unknown>, token: string, lang: Lang = 'fr', deletedAt?: number) =>
+      send('DELETE', path, lang, json(token), JSON.stringify({ ...body, deletedAt: deletedAt ?? Math.floor(now() / 1000) })),
     // For the calls made before anyone is signed in: no Authorization.
     apiPostPublic: (path: string, body: unknown, lang: Lang = 'fr') =>
       send('POST', path, lang, { 'Content-Type': 'application/json' }, JSON.stringify(body)),

@@ -9,6 +9,7 @@ import { createApiClient } from './apiClient';
 export { ApiError } from './apiError';
 export { readApiResponse } from './readApiResponse';
 export type { Lang, Query } from './apiUrl';
+export { bindWebService, type WebService } from './webService';
 export { httpFetch };
 
 export const api = createApiClient({ apiUrl: appSettings.apiUrl, askPlatform: getPlatform, httpFetch });

@@ -1,54 +1,45 @@
-import { useEffect } from 'react';
+import { useEffect, useRef } from 'react';
 import { Outlet, useParams } from 'react-router';
 
-import { useAlerts } from '../alerts/AlertContext';
-import { apiGet } from '../api';
-import { getBookBasicInformation } from '../commands';
-import type { BookProps } from '../commands/records/books';
-import { useLang } from '../i18n/LangContext';
+import type { BookRecord } from '../commands/records/books';
 import { useTranslations } from '../i18n/useTranslations';
-import { useOfflineMode } from '../offline/OfflineModeContext';
+import { useAlerts } from '../alerts/AlertContext';
 import { useSession } from '../session/SessionContext';
-import { useSyncedBooks } from '../sync/SyncContexts';
 import { useBook } from './BookContext';
 import { toOpenBook } from './openBook';
-import { messageOf } from '../shared/messageOf';
-
+import { useBookChannel } from './useBookChannel';
 
 // The layout of the book routes: loads the path's book into the book
-// context (locally when offline or for a local-only book) and renders its
-// child route at once.
+// context through the book's channel (locally when offline or for a
+// local-only book) and renders its child route at once.
 export function BookLayout() {
   const { bookId } = useParams();
   const { session } = useSession();
   const { book, setBook } = useBook();
-  const { isCurrentlyOffline } = useOfflineMode();
-  const { localOnlyBooks } = useSyncedBooks();
   const { errorMessage } = useAlerts();
-  const { lang } = useLang();
   const t = useTranslations('controllerBar');
+  const channel = useBookChannel(bookId);
+  // The channel of this render, for the load that starts when the path or
+  // the token changes.
+  const live = useRef(channel);
+  live.current = channel;
 
   useEffect(() => {
     if (!session.accessToken || !bookId || book?.bookId === bookId) return;
+    const { road, read } = live.current;
     void (async () => {
-      try {
-        let record: BookProps | null = null;
-        let localBook = false;
-        if (isCurrentlyOffline() || localOnlyBooks.some((summary) => summary.id === bookId)) {
-          record = await getBookBasicInformation(bookId);
-          localBook = Boolean(record);
-        }
-        if (!record && !isCurrentlyOffline()) {
-          record = (await apiGet('book/basic-information', session.accessToken, lang, { id: bookId })) as BookProps | null;
-        }
-        if (!record || typeof record !== 'object') {
-          errorMessage(t('bookNotFound'));
-          return;
-        }
-        setBook(toOpenBook(record, localBook));
-      } catch (failure) {
-        errorMessage(messageOf(failure) ?? t('unknownBookError'));
+      const record = await read({
+        command: 'get_book_basic_information',
+        args: { bookId },
+        server: { method: 'GET', path: 'book/basic-information', query: { id: bookId } },
+        failureText: t('unknownBookError'),
+      });
+      if (record === undefined) return; // the failure is shown
+      if (!record || typeof record !== 'object') {
+        errorMessage(t('bookNotFound'));
+        return;
       }
+      setBook(toOpenBook(record as BookRecord, road === 'local'));
     })();
     // the book is loaded when the path's book or the token changes
     // eslint-disable-next-line react-hooks/exhaustive-deps

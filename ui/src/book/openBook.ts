@@ -1,10 +1,10 @@
-import type { BookProps } from '../commands/records/books';
+import type { BookRecord } from '../commands/records/books';
 import type { OpenBook } from './BookContext';
 
 const noTools = { characters: false, worlds: false, locations: false, spells: false, notes: false };
 
 // The open book from a basic-information record, local or the server's.
-export function toOpenBook(record: BookProps, localBook: boolean): OpenBook {
+export function toOpenBook(record: BookRecord, localBook: boolean): OpenBook {
   const cover = typeof record.coverImage === 'string' ? record.coverImage : '';
   return {
     bookId: String(record.bookId),

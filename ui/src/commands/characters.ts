@@ -1,18 +1,18 @@
 // Typed operations of the book character commands.
-import { invokeCommand } from './invokeCommand';
+import { invokePlannedCommand } from './invokeCommand';
 import type { CharacterAttribute, CharacterListResponse, CharacterPropsPost } from './records/characters';
 
 export const getCharacterList = (bookId: string, enabled: boolean) =>
-  invokeCommand<CharacterListResponse>('get_character_list', { data: { bookId, enabled } });
+  invokePlannedCommand<CharacterListResponse>('get_character_list', { data: { bookId, enabled } });
 export const getCharacterAttributes = (characterId: string) =>
-  invokeCommand<CharacterAttribute[]>('get_character_attributes', { data: { characterId } });
+  invokePlannedCommand<CharacterAttribute[]>('get_character_attributes', { data: { characterId } });
 export const createCharacter = (character: CharacterPropsPost, bookId: string, id?: string | null) =>
-  invokeCommand<string>('create_character', { data: { character, bookId, id } });
+  invokePlannedCommand<string>('create_character', { data: { character, bookId, id } });
 export const addCharacterAttribute = (characterId: string, type: string, name: string, id?: string | null) =>
-  invokeCommand<string>('add_character_attribute', { data: { characterId, type, name, id } });
+  invokePlannedCommand<string>('add_character_attribute', { data: { characterId, type, name, id } });
 export const deleteCharacterAttribute = (attributeId: string, bookId: string, deletedAt: number) =>
-  invokeCommand<boolean>('delete_character_attribute', { data: { attributeId, bookId, deletedAt } });
+  invokePlannedCommand<boolean>('delete_character_attribute', { data: { attributeId, bookId, deletedAt } });
 export const updateCharacter = (character: CharacterPropsPost) =>
-  invokeCommand<boolean>('update_character', { data: { character } });
+  invokePlannedCommand<boolean>('update_character', { data: { character } });
 export const deleteCharacter = (characterId: string, bookId: string, deletedAt: number) =>
-  invokeCommand<boolean>('delete_character', { data: { characterId, bookId, deletedAt } });
+  invokePlannedCommand<boolean>('delete_character', { data: { characterId, bookId, deletedAt } });

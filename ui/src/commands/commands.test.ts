@@ -3,6 +3,8 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { setTransportForTesting } from '../platform/transport';
 import * as commands from './index';
 import { invokeCommand } from './invokeCommand';
+import { backEndCommandNames } from './generated/commandTable';
+import { plannedCommandNames } from './plannedCommands';
 import commandTable from '../../../tests/data/command_names.txt?raw';
 
 afterEach(() => setTransportForTesting(undefined));
@@ -102,7 +104,7 @@ describe('command names', () => {
 
   const used = new Map<string, string>();
   for (const [file, text] of Object.entries(sources)) {
-    for (const match of text.matchAll(/\binvokeCommand(?:<[^(]*>)?\(\s*'([^']+)'/g)) used.set(match[1], file);
+    for (const match of text.matchAll(/\binvoke(?:Planned)?Command(?:<[^(]*>)?\(\s*'([^']+)'/g)) used.set(match[1], file);
   }
 
   it('finds the typed operations', () => {
@@ -113,5 +115,14 @@ describe('command names', () => {
   it('names only commands of the back end', () => {
     const unknown = [...used].filter(([name]) => !known.has(name)).map(([name, file]) => `${name} (${file})`);
     expect(unknown).toEqual([]);
+  });
+
+  // The generated table and the planned list together are the program's
+  // list, each name in one of them: a name the back end now registers
+  // leaves plannedCommands.ts, and its operation moves onto invokeCommand.
+  it('splits the program list between the generated table and the planned names', () => {
+    const registered = new Set<string>(backEndCommandNames);
+    expect(plannedCommandNames.filter((name) => registered.has(name))).toEqual([]);
+    expect([...backEndCommandNames, ...plannedCommandNames].sort()).toEqual([...known].sort());
   });
 });

@@ -1,4 +1,5 @@
 import { invoke } from '../platform';
+import type { AnswerOf, ArgsParameter, CommandName, PlannedCommandName } from './commandTable';
 
 export type CommandArgs = Record<string, unknown>;
 
@@ -14,13 +15,24 @@ export function commandError(rejection: unknown): Error {
   return new Error(String(rejection));
 }
 
-// Calls a back-end command by name with one argument object (an empty one
-// when none is given) and answers its JSON value unchanged. Never retries,
-// logs or shows anything: callers show the error's message.
-export async function invokeCommand<T = unknown>(command: string, args: CommandArgs = {}): Promise<T> {
+async function call<T>(command: string, args: CommandArgs): Promise<T> {
   try {
     return await invoke<T>(command, args);
   } catch (rejection) {
     throw commandError(rejection);
   }
+}
+
+// Calls a back-end command by name with its argument object (an empty one
+// when the command needs none) and answers its JSON value unchanged. Names,
+// arguments and answers are those of the generated command table. Never
+// retries, logs or shows anything: callers show the error's message.
+export function invokeCommand<N extends CommandName>(command: N, ...args: ArgsParameter<N>): Promise<AnswerOf<N>> {
+  return call<AnswerOf<N>>(command, (args[0] ?? {}) as CommandArgs);
+}
+
+// The same for a command of the program's list the back end does not
+// register yet; its operation declares the records itself.
+export function invokePlannedCommand<T>(command: PlannedCommandName, args: CommandArgs = {}): Promise<T> {
+  return call<T>(command, args);
 }

@@ -1,18 +1,18 @@
 // Typed operations of the story plan commands.
-import { invokeCommand } from './invokeCommand';
+import { invokePlannedCommand } from './invokeCommand';
 import type { BookStory, UpdateStoryData } from './records/story';
 
-export const getBookStory = (bookId: string) => invokeCommand<BookStory>('get_book_story', { data: { bookId } });
-export const updateBookStory = (record: UpdateStoryData) => invokeCommand<boolean>('update_book_story', { data: record });
+export const getBookStory = (bookId: string) => invokePlannedCommand<BookStory>('get_book_story', { data: { bookId } });
+export const updateBookStory = (record: UpdateStoryData) => invokePlannedCommand<boolean>('update_book_story', { data: record });
 export const addIncident = (bookId: string, name: string, incidentId?: string | null) =>
-  invokeCommand<string>('add_incident', { data: { bookId, name, incidentId } });
+  invokePlannedCommand<string>('add_incident', { data: { bookId, name, incidentId } });
 export const removeIncident = (bookId: string, incidentId: string, deletedAt: number) =>
-  invokeCommand<boolean>('remove_incident', { data: { bookId, incidentId, deletedAt } });
+  invokePlannedCommand<boolean>('remove_incident', { data: { bookId, incidentId, deletedAt } });
 export const addPlotPoint = (bookId: string, name: string, incidentId: string, plotId?: string | null) =>
-  invokeCommand<string>('add_plot_point', { data: { bookId, name, incidentId, plotId } });
+  invokePlannedCommand<string>('add_plot_point', { data: { bookId, name, incidentId, plotId } });
 export const removePlotPoint = (plotId: string, bookId: string, deletedAt: number) =>
-  invokeCommand<boolean>('remove_plot_point', { data: { plotId, bookId, deletedAt } });
+  invokePlannedCommand<boolean>('remove_plot_point', { data: { plotId, bookId, deletedAt } });
 export const addIssue = (bookId: string, name: string, issueId?: string | null) =>
-  invokeCommand<string>('add_issue', { data: { bookId, name, issueId } });
+  invokePlannedCommand<string>('add_issue', { data: { bookId, name, issueId } });
 export const removeIssue = (bookId: string, issueId: string, deletedAt: number) =>
-  invokeCommand<boolean>('remove_issue', { data: { bookId, issueId, deletedAt } });
+  invokePlannedCommand<boolean>('remove_issue', { data: { bookId, issueId, deletedAt } });

@@ -1,13 +1,13 @@
 // Typed operations of the book world commands.
-import { invokeCommand } from './invokeCommand';
+import { invokePlannedCommand } from './invokeCommand';
 import type { WorldElementList, WorldListResponse, WorldProps } from './records/worlds';
 
 export const getWorlds = (bookId: string, enabled: boolean) =>
-  invokeCommand<WorldListResponse>('get_worlds', { data: { bookId, enabled } });
+  invokePlannedCommand<WorldListResponse>('get_worlds', { data: { bookId, enabled } });
 export const addWorld = (bookId: string, worldName: string, id?: string | null, seriesWorldId?: string | null) =>
-  invokeCommand<string>('add_world', { data: { bookId, worldName, id, seriesWorldId } });
+  invokePlannedCommand<string>('add_world', { data: { bookId, worldName, id, seriesWorldId } });
 export const addWorldElement = (worldId: string, elementName: string, elementType: WorldElementList, id?: string | null) =>
-  invokeCommand<string>('add_world_element', { data: { worldId, elementName, elementType, id } });
+  invokePlannedCommand<string>('add_world_element', { data: { worldId, elementName, elementType, id } });
 export const removeWorldElement = (elementId: string, bookId: string, deletedAt: number) =>
-  invokeCommand<boolean>('remove_world_element', { data: { elementId, bookId, deletedAt } });
-export const updateWorld = (world: WorldProps) => invokeCommand<boolean>('update_world', { data: { world } });
+  invokePlannedCommand<boolean>('remove_world_element', { data: { elementId, bookId, deletedAt } });
+export const updateWorld = (world: WorldProps) => invokePlannedCommand<boolean>('update_world', { data: { world } });

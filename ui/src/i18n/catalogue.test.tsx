@@ -2,6 +2,7 @@ import { act, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 
 import { catalogue, changeLanguage, isSupportedLanguage } from './catalogue';
+import { catalogueNamespaces } from './translationKeys';
 import { useTranslations } from './useTranslations';
 
 afterEach(() => changeLanguage('fr'));
@@ -52,4 +53,10 @@ describe('text catalogue', () => {
   ])('isSupportedLanguage(%s) is %s', (value, expected) => {
     expect(isSupportedLanguage(value)).toBe(expected);
   });
+});
+
+// The key types are read from the namespaces listed in translationKeys.ts.
+it('types the keys of every French namespace file', () => {
+  const files = Object.keys(import.meta.glob('./locales/fr/*.json')).map((path) => path.replace(/^.*\/(.*)\.json$/, '$1'));
+  expect([...catalogueNamespaces].sort()).toEqual(files.sort());
 });

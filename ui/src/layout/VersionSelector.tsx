@@ -1,18 +1,14 @@
 import { useEffect, useRef } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
-import { apiGet } from '../api';
 import { useBook, useChapter } from '../book/BookContext';
-import { getWholeChapter } from '../commands';
+import { useBookChannel } from '../book/useBookChannel';
 import type { ChapterProps } from '../commands/records/chapters';
-import { useLang } from '../i18n/LangContext';
-import { useTranslations } from '../i18n/useTranslations';
+import { useTranslations, type TranslationKey } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
-import { useSession } from '../session/SessionContext';
-import { messageOf } from '../shared/messageOf';
 
 // The five versions of a chapter, in the order offered.
-const chapterVersions = [
+const chapterVersions: { value: number; labelKey: TranslationKey }[] = [
   { value: 1, labelKey: 'chapterVersions.prompt' },
   { value: 2, labelKey: 'chapterVersions.draft' },
   { value: 3, labelKey: 'chapterVersions.refine' },
@@ -25,16 +21,15 @@ const chapterVersions = [
 export const offeredVersions = (offline: boolean, sorvaneEnabled: boolean) =>
   chapterVersions.filter((version) => version.value !== 1 || (!offline && sorvaneEnabled));
 
-// Switches the open chapter to another of its versions, read locally when
-// offline or for a local book, from the web service otherwise.
+// Switches the open chapter to another of its versions, read through the
+// book's channel.
 export function VersionSelector() {
   const t = useTranslations();
   const { book } = useBook();
   const { chapter, setChapter } = useChapter();
-  const { session } = useSession();
-  const { lang } = useLang();
   const { isCurrentlyOffline } = useOfflineMode();
   const { errorMessage } = useAlerts();
+  const channel = useBookChannel();
   // The chapter open now, for answers that arrive after the user moved on.
   const openChapterId = useRef(chapter?.chapterId);
   useEffect(() => {
@@ -45,21 +40,20 @@ export function VersionSelector() {
   const offline = isCurrentlyOffline();
   const choose = async (version: number) => {
     const { chapterId } = chapter;
-    try {
-      const answer =
-        offline || book.localBook
-          ? await getWholeChapter(chapterId, version, book.bookId)
-          : await apiGet('chapter/whole', session.accessToken, lang, { bookid: book.bookId, id: chapterId, version });
-      // Another chapter is open by now: this answer would replace it.
-      if (openChapterId.current !== chapterId) return;
-      if (!answer || typeof answer !== 'object') {
-        errorMessage(t('controllerBar.chapterNotFound'));
-        return;
-      }
-      setChapter(answer as ChapterProps);
-    } catch (failure) {
-      errorMessage(messageOf(failure) ?? t('controllerBar.unknownChapterError'));
+    const answer = await channel.read({
+      command: 'get_whole_chapter',
+      args: { data: { id: chapterId, version, bookId: book.bookId } },
+      server: { method: 'GET', path: 'chapter/whole', query: { bookid: book.bookId, id: chapterId, version } },
+      failureText: t('controllerBar.unknownChapterError'),
+    });
+    // Failed (and shown), or another chapter is open by now: this answer
+    // would replace it.
+    if (answer === undefined || openChapterId.current !== chapterId) return;
+    if (!answer || typeof answer !== 'object') {
+      errorMessage(t('controllerBar.chapterNotFound'));
+      return;
     }
+    setChapter(answer as ChapterProps);
   };
 
   return (

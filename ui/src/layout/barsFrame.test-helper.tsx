@@ -46,7 +46,7 @@ export const chapterOf = (chapterId: string, version: number): ChapterProps => (
   chapterId,
   title: `Chapitre ${chapterId}`,
   chapterOrder: 1,
-  chapterContent: { version, content: {}, wordsCount: 0 },
+  chapterContent: { version, content: '{}', wordsCount: 0 },
 });
 
 export const summaryOf = (id: string, title: string) => ({ id, title, subTitle: null, lastUpdate: 0 }) as unknown as SyncedBookFull;

@@ -3,10 +3,11 @@ import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 
 import type { OpenBook } from '../book/BookContext';
 import type { BookToolName } from '../commands/records/books';
+import type { TranslationKey } from '../i18n/translationKeys';
 
 export interface EditorComponent {
   id: number;
-  titleKey: string;
+  titleKey: TranslationKey;
   icon: LucideIcon;
   // Loaded the first time its panel opens.
   panel: LazyExoticComponent<ComponentType>;

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { Link } from 'react-router';
 
 import { AuthField } from '../accounts/AuthField';
-import { registrationProblem } from '../accounts/registrationChecks';
+import { registrationProblem, type RegistrationFields } from '../accounts/registrationChecks';
 import { isEmptyAnswer } from '../accounts/signInChecks';
 import { StepProgress, SuccessBox } from '../accounts/StepProgress';
 import { useAlerts } from '../alerts/AlertContext';
@@ -54,8 +54,8 @@ export function RegisterPage() {
     }
   };
 
-  const one = (name: string) => t(`registerStepOne.fields.${name}.label`);
-  const hint = (name: string) => t(`registerStepOne.fields.${name}.placeholder`);
+  const one = (name: keyof RegistrationFields) => t(`registerStepOne.fields.${name}.label`);
+  const hint = (name: keyof RegistrationFields) => t(`registerStepOne.fields.${name}.placeholder`);
 
   return (
     <SignInFrame title={t('registerPage.title')} subtitle={t('registerPage.subtitle')}>

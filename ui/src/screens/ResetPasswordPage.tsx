@@ -9,7 +9,7 @@ import { useAlerts } from '../alerts/AlertContext';
 import { apiPostPublic } from '../api';
 import { Button } from '../components/Button';
 import { useLang } from '../i18n/LangContext';
-import { useTranslations } from '../i18n/useTranslations';
+import { useTranslations, type KeyUnder } from '../i18n/useTranslations';
 import { messageOf } from '../shared/messageOf';
 import { SignInCard, SignInFrame } from './SignInFrame';
 
@@ -26,7 +26,7 @@ export function ResetPasswordPage() {
   const [codeVerified, setCodeVerified] = useState(false);
 
   // One check of the service: its message as a success or an error.
-  const check = async (path: string, body: Record<string, string>, unknownKey: string, onValid: () => void) => {
+  const check = async (path: string, body: Record<string, string>, unknownKey: KeyUnder<'resetPassword'>, onValid: () => void) => {
     try {
       const answer = checkAnswerOf(await apiPostPublic(path, body, lang));
       if (!answer) return errorMessage(t(unknownKey));

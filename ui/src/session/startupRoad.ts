@@ -2,6 +2,7 @@
 // service's user, the user's local database, or else the offline PIN or the
 // sign-in window. Every step is awaited, so the commands reach the back end
 // in the order written here.
+import type { TranslationKey } from '../i18n/translationKeys';
 import type { InitUserResult, OfflineModeStatus, SyncUserData, UserInfoResponse } from '../commands/records/account';
 import type { Session, SessionUser } from './SessionContext';
 import { messageOf } from '../shared/messageOf';
@@ -20,7 +21,7 @@ export interface StartupDeps {
   openLoginWindow(): Promise<void>;
   logoutAndOpenLogin(): Promise<void>;
   // A text of the catalogue in the current language.
-  text(key: string): string;
+  text(key: TranslationKey): string;
   errorMessage(message: string): void;
 
   connect(session: Session, credits: number, spent: number): void;
@@ -121,7 +122,7 @@ export interface PinUnlockDeps {
   dbInitialize(userId: string, key: string): Promise<unknown>;
   getUserInfo(): Promise<UserInfoResponse | null>;
   databaseOpened(): void;
-  text(key: string): string;
+  text(key: TranslationKey): string;
   errorMessage(message: string): void;
   connect(session: Session, credits: number, spent: number): void;
   closePinDialog(): void;

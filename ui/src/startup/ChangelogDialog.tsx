@@ -18,13 +18,15 @@ export interface Changelog {
   items: { type: string; title: string }[];
 }
 
-const itemTypes: Record<string, { icon: LucideIcon; colour: string }> = {
+const itemTypes = {
   feature: { icon: Sparkles, colour: 'var(--theme-primary)' },
   improvement: { icon: Wrench, colour: 'var(--theme-accent-blue)' },
   fix: { icon: Bug, colour: 'var(--theme-accent-orange)' },
   security: { icon: Shield, colour: 'var(--theme-accent-red)' },
   removal: { icon: Minus, colour: 'var(--theme-muted)' },
-};
+} satisfies Record<string, { icon: LucideIcon; colour: string }>;
+type ItemType = keyof typeof itemTypes;
+const isItemType = (type: string): type is ItemType => Object.hasOwn(itemTypes, type);
 
 export const seenVersionKey = 'changelog_seen_version';
 
@@ -92,15 +94,16 @@ export function ChangelogDialog({ onDone }: { onDone: () => void }) {
         {changelog.summary && <p className="mt-2 text-sm text-text-secondary">{changelog.summary}</p>}
         <ul className="mt-5 flex flex-col gap-2.5">
           {changelog.items.slice(0, 8).map((item, index) => {
-            const look = itemTypes[item.type];
+            const type = isItemType(item.type) ? item.type : undefined;
+            const look = type && itemTypes[type];
             const Icon = look?.icon;
             return (
               <li key={index} className="flex items-start gap-3 rounded-xl bg-dark-background px-4 py-2.5 text-sm">
                 {Icon && <Icon size={16} className="mt-0.5 shrink-0" style={{ color: look.colour }} aria-hidden />}
                 <span>
-                  {look && (
+                  {look && type && (
                     <span className="mr-2 text-xs font-semibold tracking-wide uppercase" style={{ color: look.colour }}>
-                      {t(`types.${item.type}`)}
+                      {t(`types.${type}`)}
                     </span>
                   )}
                   {item.title}

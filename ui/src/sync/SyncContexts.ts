@@ -1,28 +1,22 @@
 import { createContext, useContext } from 'react';
 
 import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
+import type { AddToQueue, QueuedOperation } from './changeQueue';
 
-// A change made on the server, waiting to be replayed on the book's local copy.
-export interface QueuedOperation {
-  id: string;
-  // The command that applies the change locally.
-  channel: string;
-  data: unknown;
-  // Milliseconds.
-  timestamp: number;
-}
+export type { QueuedOperation } from './changeQueue';
 
+// The change queue as the screens see it: producers call `addToQueue` only.
 export interface OperationQueueState {
   queue: QueuedOperation[];
   setQueue: (update: QueuedOperation[] | ((queue: QueuedOperation[]) => QueuedOperation[])) => void;
-  addToQueue: (channel: string, data: unknown) => void;
+  addToQueue: AddToQueue;
   isProcessing: boolean;
 }
 
 export const OperationQueue = createContext<OperationQueueState>({
   queue: [],
   setQueue: () => {},
-  addToQueue: () => {},
+  addToQueue: () => false,
   isProcessing: false,
 });
 export const useOperationQueue = () => useContext(OperationQueue);

@@ -1,49 +1,57 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 
-import { invokeCommand } from '../commands';
 import { newAlertId } from '../alerts/AlertContext';
-import type { OperationQueueState, QueuedOperation } from './SyncContexts';
+import { invokeCommand } from '../commands';
+import type { CommandName } from '../commands/commandTable';
+import { acceptsChannel, replayInOrder, retryDelayMs, type AddToQueue, type QueuedOperation } from './changeQueue';
+import type { OperationQueueState } from './SyncContexts';
 
-// The queue of server-side changes replayed on the local copy of a book:
-// one round at a time, each item's command in order with its record as
-// `data`; an item goes when its command succeeds and stays for a later
-// round when it fails. The queue lives in memory only.
+const replay = (operation: QueuedOperation) =>
+  (invokeCommand as (name: CommandName, args: { data: unknown }) => Promise<unknown>)(operation.channel, {
+    data: operation.data,
+  });
+
+// The queue of server-side changes replayed on the local copy of a book, in
+// memory only. A pass starts when the list holds changes and none runs; it
+// replays them in order (changeQueue.replayInOrder), each done change leaving
+// the list at once. A failed change stays at the head, with everything
+// behind it, and the next pass waits retryDelayMs: nothing is retried in a
+// tight loop and nothing overtakes it.
 export function useOperationQueueRunner(): OperationQueueState {
   const [queue, setQueue] = useState<QueuedOperation[]>([]);
   const [isProcessing, setIsProcessing] = useState(false);
-  const running = useRef(false);
+  // Set while a failed change waits for its next try.
+  const [waiting, setWaiting] = useState(false);
+  const failures = useRef(0);
 
-  const addToQueue = useCallback((channel: string, data: unknown) => {
+  const addToQueue = useCallback<AddToQueue>((channel, data) => {
+    if (!acceptsChannel(channel)) {
+      console.error(`change queue: "${String(channel)}" is not a command; the change was not queued`);
+      return false;
+    }
     const timestamp = Date.now();
-    setQueue((current) => [...current, { id: newAlertId(timestamp), channel, data, timestamp }]);
+    setQueue((current) => [...current, { id: newAlertId(timestamp), channel, data, timestamp } as QueuedOperation]);
+    return true;
   }, []);
 
   useEffect(() => {
-    if (queue.length === 0 || running.current) return;
-    running.current = true;
+    if (queue.length === 0 || isProcessing || waiting) return;
     setIsProcessing(true);
     const round = [...queue];
     void (async () => {
-      const done = new Set<string>();
-      for (const item of round) {
-        try {
-          await invokeCommand(item.channel, { data: item.data });
-          done.add(item.id);
-        } catch {
-          // kept for the next round
-        }
+      const { failed } = await replayInOrder(round, replay, (id) =>
+        setQueue((current) => current.filter((operation) => operation.id !== id)),
+      );
+      if (failed) {
+        failures.current += 1;
+        setWaiting(true);
+        setTimeout(() => setWaiting(false), retryDelayMs(failures.current));
+      } else {
+        failures.current = 0;
       }
-      running.current = false;
       setIsProcessing(false);
-      // A new round starts when this one removed items or more arrived
-      // meanwhile; items that only failed wait for the next change.
-      const inRound = new Set(round.map((item) => item.id));
-      setQueue((current) => {
-        const next = current.filter((item) => !done.has(item.id));
-        return done.size > 0 || next.some((item) => !inRound.has(item.id)) ? next : current;
-      });
     })();
-  }, [queue]);
+  }, [queue, isProcessing, waiting]);
 
   return { queue, setQueue, addToQueue, isProcessing };
 }

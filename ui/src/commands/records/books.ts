@@ -1,52 +1,14 @@
 // Records of books, series and guidelines as the commands take and answer them.
 
-export interface BookToolsSettings {
-  characters: boolean;
-  worlds: boolean;
-  locations: boolean;
-  spells: boolean;
-  notes: boolean;
-}
-
-// A local book; the fields the screens read. Lists answer `seriesId`,
-// `bookMeta` and `tools` as null.
-export interface BookProps {
-  bookId: string;
-  type?: string;
-  title: string;
-  subTitle: string | null;
-  summary: string | null;
-  publicationDate: string | null;
-  desiredWordCount: number | null;
-  totalWordCount?: number | null;
-  coverImage?: string | null;
-  isPublished?: boolean;
-  bookMeta?: unknown;
-  seriesId?: string | null;
-  serie?: unknown;
-  tools?: BookToolsSettings | null;
-  [field: string]: unknown;
-}
-
-export interface CreateBookData {
-  title: string;
-  summary?: string | null;
-  subTitle?: string | null;
-  desiredReleaseDate?: string | null;
-  serieId?: string | null;
-  desiredWordCount?: number | null;
-}
-
-export interface UpdateBookBasicInfoData {
-  bookId: string;
-  title: string;
-  subTitle: string;
-  summary: string;
-  publicationDate: string;
-  wordCount: number;
-}
+export type { BookProps, BookToolsSettings, CreateBookData, CreateSeriesData, GuideLineProps, SeriesBookProps, SeriesDetailProps, SeriesListItemProps, UpdateBookBasicInfoData, UpdateGuidelineData, UpdateSeriesData } from '../generated/commandTable';
+import type { BookProps, BookToolsSettings } from '../generated/commandTable';
 
 export type BookToolName = keyof BookToolsSettings;
+
+// A book's basic information as the local command or the web service
+// answers it: the local record's fields, and from the server also the
+// assistant's switch and fields of its own.
+export type BookRecord = Partial<BookProps> & { bookId: string; sorvaneEnabled?: boolean; [field: string]: unknown };
 
 export interface ChapterExportInfo {
   chapterId: string;
@@ -55,55 +17,3 @@ export interface ChapterExportInfo {
   availableVersions: number[];
 }
 
-export interface GuideLineProps {
-  tone: string;
-  atmosphere: string;
-  writingStyle: string;
-  themes: string;
-  symbolism: string;
-  motifs: string;
-  narrativeVoice: string;
-  pacing: string;
-  intendedAudience: string;
-  keyMessages: string;
-}
-
-export interface UpdateGuidelineData extends Partial<Record<keyof GuideLineProps, string | null>> {
-  bookId: string;
-}
-
-export interface SeriesBookProps {
-  bookId: string;
-  title: string;
-  order: number;
-  coverImage: string | null;
-}
-
-export interface SeriesListItemProps {
-  id: string;
-  name: string;
-  description: string | null;
-  coverImage: string | null;
-  bookCount: number;
-  bookIds: string[];
-}
-
-export interface SeriesDetailProps {
-  id: string;
-  name: string;
-  description: string | null;
-  coverImage: string | null;
-  books: SeriesBookProps[];
-}
-
-export interface CreateSeriesData {
-  name: string;
-  description: string;
-  bookIds?: string[] | null;
-}
-
-export interface UpdateSeriesData {
-  seriesId: string;
-  name: string;
-  description: string;
-}

@@ -1,34 +1,8 @@
 // Records of chapters and their versioned content.
 
+export type { AddChapterData, ChapterContent, ChapterProps, SaveChapterContentData } from '../generated/commandTable';
 // The editor's JSON document.
 export type EditorDocument = unknown;
-
-export interface ChapterContent {
-  version: number;
-  content: EditorDocument;
-  wordsCount: number;
-}
-
-export interface ChapterProps {
-  chapterId: string;
-  title: string;
-  chapterOrder: number;
-  chapterContent: ChapterContent;
-}
-
-export interface SaveChapterContentData {
-  chapterId: string;
-  content: EditorDocument;
-  version: number;
-  totalWordCount: number;
-}
-
-export interface AddChapterData {
-  bookId: string;
-  title: string;
-  chapterOrder: number;
-  chapterId?: string | null;
-}
 
 export interface AddChapterInfoData {
   bookId: string;

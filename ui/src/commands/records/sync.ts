@@ -1,5 +1,7 @@
 // Synchronisation summaries and deletion tombstones.
 
+export type { TombstoneRecord } from '../generated/commandTable';
+
 // A summary of one record: its id and last update, with the display name
 // where the record has one.
 export interface SyncedItem {
@@ -36,13 +38,6 @@ export interface SyncedSeries {
   name: string;
   lastUpdate: number;
   [field: string]: unknown;
-}
-
-export interface TombstoneRecord {
-  table_name: string;
-  entity_id: string;
-  book_id: string | null;
-  deleted_at: number;
 }
 
 export interface TombstoneInput {

@@ -1,0 +1,28 @@
+// The web service's request helpers bound once to the configured base URL,
+// the signed-in user's token and the page's language, so a screen names
+// only the path and the body.
+import type { ApiClient } from './apiClient';
+import type { Lang, Query } from './apiUrl';
+
+export interface WebService {
+  get(path: string, query?: Query): Promise<unknown>;
+  post(path: string, body: unknown): Promise<unknown>;
+  put(path: string, body: unknown): Promise<unknown>;
+  patch(path: string, body: unknown): Promise<unknown>;
+  // `deletedAt` (seconds) when the same time must reach a queued local change.
+  delete(path: string, body: Record<string, unknown>, deletedAt?: number): Promise<unknown>;
+  upload(path: string, file: Blob): Promise<unknown>;
+}
+
+export type RequestHelpers = Pick<ApiClient, 'apiGet' | 'apiPost' | 'apiPut' | 'apiPatch' | 'apiDelete' | 'apiUpload'>;
+
+export function bindWebService(client: RequestHelpers, token: string, lang: Lang): WebService {
+  return {
+    get: (path, query = {}) => client.apiGet(path, token, lang, query),
+    post: (path, body) => client.apiPost(path, body, token, lang),
+    put: (path, body) => client.apiPut(path, body, token, lang),
+    patch: (path, body) => client.apiPatch(path, body, token, lang),
+    delete: (path, body, deletedAt) => client.apiDelete(path, body, token, lang, deletedAt),
+    upload: (path, file) => client.apiUpload(path, file, token, lang),
+  };
+}

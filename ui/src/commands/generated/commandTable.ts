@@ -1,0 +1,579 @@
+// The back end's commands as the interface calls them: each command's
+// argument object and its answer. Written by build/print-command-table
+// from the back end's own command table and field tables; regenerate it
+// with scripts/generate-command-table, never by hand (a C++ test compares).
+
+export interface AddBookToSeriesData {
+  seriesId: string;
+  bookId: string;
+}
+
+export interface AddChapterData {
+  bookId: string;
+  title: string;
+  chapterOrder: number;
+  chapterId?: string | null;
+}
+
+export interface AutoMigrationResult {
+  migrated: boolean;
+  userId: string | null;
+  tokenMigrated: boolean;
+  keyMigrated: boolean;
+  pinMigrated: boolean;
+  dbMigrated: boolean;
+  error: string | null;
+}
+
+export interface BookProps {
+  bookId: string;
+  authorId: string;
+  title: string;
+  subTitle: string;
+  summary: string;
+  serie: number;
+  seriesId: string | null;
+  publicationDate: string;
+  desiredWordCount: number;
+  totalWordCount: number;
+  coverImage: string;
+  bookMeta: string | null;
+  tools: BookToolsSettings | null;
+  isPublished: boolean;
+}
+
+export interface BookToolsSettings {
+  characters: boolean;
+  worlds: boolean;
+  locations: boolean;
+  spells: boolean;
+  notes: boolean;
+}
+
+export interface ChapterContent {
+  version: number;
+  content: string;
+  wordsCount: number;
+}
+
+export interface ChapterProps {
+  chapterId: string;
+  title: string;
+  chapterOrder: number;
+  chapterContent: ChapterContent | null;
+}
+
+export interface CreateBookData {
+  title: string;
+  subTitle?: string | null;
+  summary?: string | null;
+  serieId?: number | null;
+  desiredReleaseDate?: string | null;
+  desiredWordCount?: number | null;
+}
+
+export interface CreateSeriesData {
+  name: string;
+  description?: string | null;
+  bookIds?: string[] | null;
+}
+
+export interface DeleteBookData {
+  id: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesData {
+  seriesId: string;
+  deletedAt: number;
+}
+
+export interface GetChapterContentData {
+  chapterId: string;
+  version: number;
+}
+
+export interface GetCompanionData {
+  chapterId: string;
+  version: number;
+}
+
+export interface GetGuidelineData {
+  id: string;
+}
+
+export interface GetSeriesBooksData {
+  seriesId: string;
+}
+
+export interface GetSeriesDetailData {
+  seriesId: string;
+}
+
+export interface GetSeriesForBookData {
+  bookId: string;
+}
+
+export interface GetWholeChapterData {
+  id: string;
+  bookId: string;
+  version: number;
+}
+
+export interface GuideLineAI {
+  narrativeType: number | null;
+  dialogueType: number | null;
+  globalResume: string;
+  atmosphere: string;
+  verbeTense: number | null;
+  langue: number | null;
+  currentResume: string;
+  themes: string;
+}
+
+export interface GuideLineProps {
+  tone: string;
+  atmosphere: string;
+  writingStyle: string;
+  themes: string;
+  symbolism: string;
+  motifs: string;
+  narrativeVoice: string;
+  pacing: string;
+  intendedAudience: string;
+  keyMessages: string;
+}
+
+export interface ImportMigrationData {
+  migrationFilePath: string;
+}
+
+export interface InitUserData {
+  userId: string;
+}
+
+export interface InitUserResult {
+  success: boolean;
+  error: string | null;
+}
+
+export interface MigrationCheckResult {
+  found: boolean;
+  userId: string | null;
+  hasDb: boolean;
+  migrationPath: string | null;
+}
+
+export interface MigrationImportResult {
+  success: boolean;
+  userId: string | null;
+  error: string | null;
+}
+
+export type OfflineModeData = Record<string, unknown>;
+
+export interface OfflineModeStatus {
+  enabled: boolean;
+  syncInterval: number;
+  hasPin: boolean;
+  lastUserId: string | null;
+}
+
+export interface OfflineResult {
+  success: boolean;
+  error: string | null;
+  userId: string | null;
+}
+
+export interface OfflineSyncStatus {
+  shouldSync: boolean;
+  daysSinceSync: number | null;
+  syncInterval: number | null;
+}
+
+export interface PinData {
+  pin: string;
+}
+
+export interface RemoveBookFromSeriesData {
+  seriesId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface RemoveChapterData {
+  chapterId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface ReorderSeriesBooksData {
+  seriesId: string;
+  bookIds: string[];
+}
+
+export interface SaveChapterContentData {
+  chapterId: string;
+  version: number;
+  content: unknown;
+  totalWordCount: number;
+}
+
+export interface SeriesBookProps {
+  bookId: string;
+  title: string;
+  order: number;
+  coverImage: string | null;
+}
+
+export interface SeriesDetailProps {
+  id: string;
+  name: string;
+  description: string;
+  coverImage: string | null;
+  books: SeriesBookProps[];
+}
+
+export interface SeriesListItemProps {
+  id: string;
+  name: string;
+  description: string;
+  coverImage: string | null;
+  bookCount: number;
+  bookIds: string[];
+}
+
+export interface SyncUserData {
+  userId: string;
+  username: string;
+  email: string;
+}
+
+export interface TombstoneRecord {
+  table_name: string;
+  entity_id: string;
+  book_id: string | null;
+  deleted_at: number;
+}
+
+export interface UpdateAIGuidelineData {
+  bookId: string;
+  narrativeType: number;
+  dialogueType: number;
+  plotSummary: string;
+  toneAtmosphere: string;
+  verbTense: number;
+  language: number;
+  themes: string;
+}
+
+export interface UpdateBookBasicInfoData {
+  bookId: string;
+  title: string;
+  subTitle: string;
+  summary: string;
+  publicationDate: string;
+  wordCount: number;
+}
+
+export interface UpdateBookToolData {
+  bookId: string;
+  toolName: string;
+  enabled: boolean;
+}
+
+export interface UpdateChapterData {
+  chapterId: string;
+  title: string;
+  chapterOrder: number;
+}
+
+export interface UpdateGuidelineData {
+  bookId: string;
+  tone?: string | null;
+  atmosphere?: string | null;
+  writingStyle?: string | null;
+  themes?: string | null;
+  symbolism?: string | null;
+  motifs?: string | null;
+  narrativeVoice?: string | null;
+  pacing?: string | null;
+  intendedAudience?: string | null;
+  keyMessages?: string | null;
+}
+
+export interface UpdateSeriesData {
+  seriesId: string;
+  name: string;
+  description: string;
+}
+
+export interface UpdateUserData {
+  username: string;
+  email: string;
+  authorName?: string | null;
+}
+
+export interface UserInfoResponse {
+  id: string;
+  username: string;
+  email: string;
+  authorName: string;
+  groupId: number;
+}
+
+export interface BackEndCommands {
+  add_book_to_series: {
+    args: { data: AddBookToSeriesData; };
+    answer: boolean;
+  };
+  add_chapter: {
+    args: { data: AddChapterData; };
+    answer: string;
+  };
+  auto_migrate_electron: {
+    args: Record<string, never>;
+    answer: AutoMigrationResult;
+  };
+  check_electron_migration: {
+    args: { migrationFilePath: string; };
+    answer: MigrationCheckResult;
+  };
+  create_book: {
+    args: { data: CreateBookData; };
+    answer: string;
+  };
+  create_series: {
+    args: { data: CreateSeriesData; };
+    answer: string;
+  };
+  db_initialize: {
+    args: { userId: string; encryptionKey: string; };
+    answer: boolean;
+  };
+  delete_book: {
+    args: { data: DeleteBookData; };
+    answer: boolean;
+  };
+  delete_series: {
+    args: { data: DeleteSeriesData; };
+    answer: boolean;
+  };
+  dev_reset_all: {
+    args: Record<string, never>;
+    answer: null;
+  };
+  get_ai_guideline: {
+    args: { data: GetGuidelineData; };
+    answer: GuideLineAI;
+  };
+  get_book: {
+    args: { bookId: string; };
+    answer: BookProps;
+  };
+  get_book_basic_information: {
+    args: { bookId: string; };
+    answer: BookProps;
+  };
+  get_books: {
+    args: Record<string, never>;
+    answer: BookProps[];
+  };
+  get_chapter_content: {
+    args: { data: GetChapterContentData; };
+    answer: string;
+  };
+  get_chapters: {
+    args: { bookId: string; };
+    answer: ChapterProps[];
+  };
+  get_companion_content: {
+    args: { data: GetCompanionData; };
+    answer: ChapterContent;
+  };
+  get_guideline: {
+    args: { data: GetGuidelineData; };
+    answer: GuideLineProps | null;
+  };
+  get_last_chapter: {
+    args: { bookId: string; };
+    answer: ChapterProps | null;
+  };
+  get_platform: {
+    args: Record<string, never>;
+    answer: string;
+  };
+  get_series_books: {
+    args: { data: GetSeriesBooksData; };
+    answer: SeriesBookProps[];
+  };
+  get_series_detail: {
+    args: { data: GetSeriesDetailData; };
+    answer: SeriesDetailProps;
+  };
+  get_series_for_book: {
+    args: { data: GetSeriesForBookData; };
+    answer: string | null;
+  };
+  get_series_list: {
+    args: Record<string, never>;
+    answer: SeriesListItemProps[];
+  };
+  get_token: {
+    args: Record<string, never>;
+    answer: string | null;
+  };
+  get_tombstones_since: {
+    args: { since: number; };
+    answer: TombstoneRecord[];
+  };
+  get_user_encryption_key: {
+    args: { userId: string; };
+    answer: string | null;
+  };
+  get_user_info: {
+    args: Record<string, never>;
+    answer: UserInfoResponse;
+  };
+  get_whole_chapter: {
+    args: { data: GetWholeChapterData; };
+    answer: ChapterProps;
+  };
+  import_from_electron: {
+    args: { data: ImportMigrationData; };
+    answer: MigrationImportResult;
+  };
+  init_user: {
+    args: { data: InitUserData; };
+    answer: InitUserResult;
+  };
+  offline_mode_get: {
+    args: Record<string, never>;
+    answer: OfflineModeStatus;
+  };
+  offline_mode_set: {
+    args: { data: OfflineModeData; };
+    answer: boolean;
+  };
+  offline_pin_set: {
+    args: { data: PinData; };
+    answer: OfflineResult;
+  };
+  offline_pin_verify: {
+    args: { data: PinData; };
+    answer: OfflineResult;
+  };
+  offline_sync_check: {
+    args: Record<string, never>;
+    answer: OfflineSyncStatus;
+  };
+  remove_book_from_series: {
+    args: { data: RemoveBookFromSeriesData; };
+    answer: boolean;
+  };
+  remove_chapter: {
+    args: { data: RemoveChapterData; };
+    answer: boolean;
+  };
+  remove_token: {
+    args: Record<string, never>;
+    answer: null;
+  };
+  reorder_series_books: {
+    args: { data: ReorderSeriesBooksData; };
+    answer: boolean;
+  };
+  save_chapter_content: {
+    args: { data: SaveChapterContentData; };
+    answer: boolean;
+  };
+  set_token: {
+    args: { token: string; };
+    answer: null;
+  };
+  sync_user: {
+    args: { data: SyncUserData; };
+    answer: boolean;
+  };
+  update_ai_guideline: {
+    args: { data: UpdateAIGuidelineData; };
+    answer: boolean;
+  };
+  update_book_basic_info: {
+    args: { data: UpdateBookBasicInfoData; };
+    answer: boolean;
+  };
+  update_book_tool_setting: {
+    args: { data: UpdateBookToolData; };
+    answer: boolean;
+  };
+  update_chapter: {
+    args: { data: UpdateChapterData; };
+    answer: boolean;
+  };
+  update_guideline: {
+    args: { data: UpdateGuidelineData; };
+    answer: boolean;
+  };
+  update_series: {
+    args: { data: UpdateSeriesData; };
+    answer: boolean;
+  };
+  update_user_info: {
+    args: { data: UpdateUserData; };
+    answer: boolean;
+  };
+}
+
+export const backEndCommandNames = [
+  'add_book_to_series',
+  'add_chapter',
+  'auto_migrate_electron',
+  'check_electron_migration',
+  'create_book',
+  'create_series',
+  'db_initialize',
+  'delete_book',
+  'delete_series',
+  'dev_reset_all',
+  'get_ai_guideline',
+  'get_book',
+  'get_book_basic_information',
+  'get_books',
+  'get_chapter_content',
+  'get_chapters',
+  'get_companion_content',
+  'get_guideline',
+  'get_last_chapter',
+  'get_platform',
+  'get_series_books',
+  'get_series_detail',
+  'get_series_for_book',
+  'get_series_list',
+  'get_token',
+  'get_tombstones_since',
+  'get_user_encryption_key',
+  'get_user_info',
+  'get_whole_chapter',
+  'import_from_electron',
+  'init_user',
+  'offline_mode_get',
+  'offline_mode_set',
+  'offline_pin_set',
+  'offline_pin_verify',
+  'offline_sync_check',
+  'remove_book_from_series',
+  'remove_chapter',
+  'remove_token',
+  'reorder_series_books',
+  'save_chapter_content',
+  'set_token',
+  'sync_user',
+  'update_ai_guideline',
+  'update_book_basic_info',
+  'update_book_tool_setting',
+  'update_chapter',
+  'update_guideline',
+  'update_series',
+  'update_user_info',
+] as const;
