@@ -4,7 +4,6 @@
 #include "app/data_road.hpp"
 #include "domains/series/repo.hpp"
 #include "domains/series/service.hpp"
-#include "domains/tombstone/deletion_time.hpp"
 
 namespace domains::series::commands {
 namespace {
@@ -43,7 +42,7 @@ Result<bool> update_series(AppState& state, UpdateSeriesData data) {
 }
 
 Result<bool> delete_series(AppState& state, DeleteSeriesData data) {
-  const auto deleted_at = tombstone::deletion_time_in_seconds(data.deletedAt);
+  const auto deleted_at = data.deletedAt.seconds;
   return with_user_connection(state, [&](UserContext& u) {
     return service::delete_series(u.conn, u.user_id, data.seriesId, deleted_at, u.is_english);
   });
@@ -56,7 +55,7 @@ Result<bool> add_book_to_series(AppState& state, AddBookToSeriesData data) {
 }
 
 Result<bool> remove_book_from_series(AppState& state, RemoveBookFromSeriesData data) {
-  const auto deleted_at = tombstone::deletion_time_in_seconds(data.deletedAt);
+  const auto deleted_at = data.deletedAt.seconds;
   return with_user_connection(state, [&](UserContext& u) {
     return service::remove_book_from_series(u.conn, u.user_id, data.seriesId, data.bookId, deleted_at,
                                             u.is_english);

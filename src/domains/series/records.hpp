@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::series {
@@ -97,7 +98,7 @@ struct UpdateSeriesData {
 
 struct DeleteSeriesData {
   std::string seriesId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteSeriesData";
   static constexpr auto fields() {
@@ -120,7 +121,7 @@ struct AddBookToSeriesData {
 struct RemoveBookFromSeriesData {
   std::string seriesId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "RemoveBookFromSeriesData";
   static constexpr auto fields() {
