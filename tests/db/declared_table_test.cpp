@@ -8,6 +8,8 @@
 #include "db/schema.hpp"
 #include "db/statements.hpp"
 #include "domains/book/records.hpp"
+#include "domains/guideline/records.hpp"
+#include "domains/series/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
 
@@ -34,8 +36,12 @@ template <typename Row>
 class DeclaredRow : public ::testing::Test {};
 
 // Every declared row of every domain: one line per declaration.
-using DeclaredRows = ::testing::Types<domains::book::BookQuery, domains::book::VelkBooksTable,
-                                      domains::book::BookToolsTable, domains::book::SyncedBookTools>;
+using DeclaredRows = ::testing::Types<
+    domains::book::BookQuery, domains::book::VelkBooksTable, domains::book::BookToolsTable,
+    domains::book::SyncedBookTools,
+    domains::guideline::GuideLineQuery, domains::guideline::GuideLineAIQuery, domains::guideline::SyncedGuideLine,
+    domains::guideline::BookGuideLineTable, domains::guideline::BookAIGuideLineTable,
+    domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {
