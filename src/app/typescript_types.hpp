@@ -119,6 +119,10 @@ std::string describe(RecordSet& records, Direction direction) {
     return describe<typename T::value_type>(records, direction) + " | null";
   } else if constexpr (jr::is_vector<T>::value) {
     return detail::list_of(describe<typename T::value_type>(records, direction));
+  } else if constexpr (requires(const T& value) { value.json_value(); }) {
+    // A field type that reads and writes itself (helpers::DeletionTime)
+    // stands in the JSON as its value.
+    return describe<std::remove_cvref_t<decltype(std::declval<const T&>().json_value())>>(records, direction);
   } else if constexpr (jr::Record<T>) {
     return records.reference(T::record_name, direction, [&] { return detail::fields_of<T>(records, direction); });
   } else {
