@@ -61,6 +61,33 @@ describe('registration', () => {
   }
 });
 
+describe('the sign-in pages', () => {
+  it('fit the first registration step in an 800-pixel-high window', async () => {
+    const page = await open('/login/register', 'fr');
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.locator('#register-repeat').waitFor();
+    await page.evaluate(() => document.fonts.ready);
+    const { scroll, height } = await page.evaluate(() => ({ scroll: document.scrollingElement.scrollHeight, height: window.innerHeight }));
+    assert.ok(scroll <= height, `the page is ${scroll} px high in a ${height} px window`);
+    await picture(page, 'register-step-one-800');
+  });
+
+  it('move between one another inside the page, without loading it again', async () => {
+    const page = await open('/login/login', 'fr');
+    const trace = tracePage(page, run.standIn.url);
+    await page.locator('#login-email').waitFor();
+    await page.evaluate(() => { window.sameDocument = true; });
+    await page.getByRole('link', { name: 'Inscription' }).click();
+    await page.locator('#register-username').waitFor();
+    await page.getByRole('button', { name: 'Retour à la connexion' }).click();
+    await page.locator('#login-email').waitFor();
+    await page.getByRole('link', { name: 'Mot de passe oublié ?' }).click();
+    await page.waitForURL('**/login/reset-password');
+    assert.equal(await page.evaluate(() => window.sameDocument), true, 'the document was loaded again');
+    assert.deepEqual(trace.filter((step) => step === 'auto_migrate_electron'), [], 'the take-over ran again');
+  });
+});
+
 describe('password reset', () => {
   for (const lang of ['fr', 'en']) {
     it(`sets a new password after the e-mailed code (${lang})`, async () => {

@@ -85,6 +85,17 @@ describe('offline PIN', () => {
       const dialog = page.getByRole('dialog', { name: 'pin-verify' });
       await dialog.waitFor();
       await picture(page, `pin-verify-${lang}`);
+      // The unlock on its own row, the two ways out side by side under it,
+      // each row filling the card's width.
+      const boxes = await dialog.locator('button:not([aria-label])').evaluateAll((buttons) =>
+        buttons.filter((b) => b.textContent.trim() !== '').map((b) => {
+          const box = b.getBoundingClientRect();
+          return { top: Math.round(box.top), left: Math.round(box.left), right: Math.round(box.right) };
+        }));
+      assert.equal(boxes.length, 3, JSON.stringify(boxes));
+      const [unlock, cancel, logout] = boxes;
+      assert.ok(unlock.top < cancel.top && cancel.top === logout.top, JSON.stringify(boxes));
+      assert.ok(unlock.left === cancel.left && unlock.right === logout.right, JSON.stringify(boxes));
       await page.getByPlaceholder(say.placeholder).fill('2468');
       await page.keyboard.press('Enter');
       await dialog.waitFor({ state: 'detached', timeout: 20_000 });

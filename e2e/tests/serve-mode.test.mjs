@@ -37,6 +37,16 @@ describe('serve mode', () => {
     assert.equal(await page.title(), 'Velkora Inkarn');
   });
 
+  it('tells a second tab opened without the key to open the printed address', async () => {
+    await run.openPage();
+    const second = await run.context.newPage();
+    await second.goto(`${run.program.origin}/`);
+    const alert = second.getByRole('alert');
+    await alert.getByText("Ouvrez l'adresse affichée par le programme").waitFor();
+    assert.equal(await second.getByText('La migration automatique a échoué').count(), 0);
+    await second.close();
+  });
+
   const refusals = [
     { name: 'no key', headers: {}, status: 401 },
     { name: 'a wrong key', headers: { 'X-Ipc-Key': '0'.repeat(32) }, status: 401 },

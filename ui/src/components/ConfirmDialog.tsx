@@ -1,6 +1,7 @@
 import { Check, Info, TriangleAlert, X, type LucideIcon } from 'lucide-react';
 import { createPortal } from 'react-dom';
 
+import { useTranslations } from '../i18n/useTranslations';
 import { Button, type ButtonVariant } from './Button';
 
 interface Look {
@@ -37,7 +38,8 @@ interface Props {
 // A yes-or-no question over the whole window. It keeps no state: the screen
 // that shows it removes it in both handlers. A click beside it does nothing,
 // so the question is always answered by one of its two buttons.
-export function ConfirmDialog({ title, message, type, confirmText = 'Confirmer', cancelText = 'Annuler', onConfirm, onCancel }: Props) {
+export function ConfirmDialog({ title, message, type, confirmText, cancelText, onConfirm, onCancel }: Props) {
+  const t = useTranslations('common');
   const kind = confirmLookOf(type);
   const { icon: Icon, header, square, button } = looks[kind];
   return createPortal(
@@ -59,10 +61,10 @@ export function ConfirmDialog({ title, message, type, confirmText = 'Confirmer',
           <p className="text-sm leading-relaxed whitespace-pre-line text-text-secondary">{message}</p>
           <div className="flex justify-end gap-3">
             <Button variant="secondary" onClick={onCancel}>
-              {cancelText}
+              {cancelText ?? t('cancel')}
             </Button>
             <Button variant={button} onClick={onConfirm}>
-              {confirmText}
+              {confirmText ?? t('confirm')}
             </Button>
           </div>
         </div>

@@ -3,6 +3,7 @@ import { useEffect, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 
 import { Button } from '../components/Button';
+import { useTranslations } from '../i18n/useTranslations';
 
 const widths = { sm: 'w-[min(92vw,max(24rem,25vw))]', md: 'w-[min(92vw,max(28rem,40vw))]', lg: 'w-[min(94vw,max(36rem,60vw))]' } as const;
 
@@ -22,7 +23,9 @@ interface Props {
 
 // A dialog frame over a darkened, blurred window; the page behind does not
 // scroll while it is open, and a click beside it does nothing.
-export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose, onConfirm, confirmText = 'Confirmer', cancelText = 'Annuler', footer, actions, enableOverflow = true }: Props) {
+// The buttons' texts default to the catalogue's, in the page's language.
+export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose, onConfirm, confirmText, cancelText, footer, actions, enableOverflow = true }: Props) {
+  const t = useTranslations('common');
   useEffect(() => {
     const before = document.body.style.overflow;
     document.body.style.overflow = 'hidden';
@@ -38,7 +41,7 @@ export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose,
           {Icon && <Icon size={20} strokeWidth={1.75} className="text-primary" aria-hidden />}
           <h2 className="min-w-0 flex-1 font-display text-xl leading-snug break-words">{title}</h2>
           {actions}
-          <button type="button" aria-label={cancelText} onClick={onClose} className="cursor-pointer rounded-lg p-1.5 text-muted hover:bg-secondary hover:text-text-primary">
+          <button type="button" aria-label={t('close')} title={t('close')} onClick={onClose} className="cursor-pointer rounded-lg p-1.5 text-muted hover:bg-secondary hover:text-text-primary">
             <X size={18} aria-hidden />
           </button>
         </header>
@@ -48,9 +51,9 @@ export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose,
             {footer ?? (
               <>
                 <Button variant="secondary" onClick={onClose}>
-                  {cancelText}
+                  {cancelText ?? t('cancel')}
                 </Button>
-                <Button onClick={onConfirm}>{confirmText}</Button>
+                <Button onClick={onConfirm}>{confirmText ?? t('confirm')}</Button>
               </>
             )}
           </footer>

@@ -27,7 +27,7 @@ afterEach(() => setTransportForTesting(undefined));
 const bookSelector = () => screen.getByRole('combobox', { name: 'Sélectionner un livre' }) as HTMLSelectElement;
 const versionSelector = () => screen.getAllByRole('combobox').find((select) => select !== bookSelector()) as HTMLSelectElement | undefined;
 const optionTexts = (select: HTMLSelectElement) => [...select.options].map((option) => option.text);
-const homeButton = () => document.querySelector('.lucide-house')?.closest('button') ?? null;
+const homeButton = () => screen.queryByRole('button', { name: "Retour à l'accueil" });
 
 describe('the book selector', () => {
   const books = {

@@ -35,7 +35,7 @@ export function TopBar() {
         {book && (
           <>
             <IconButton icon={Settings} size="sm" tooltip={tBar('bookSettings')} onClick={() => setSettingsOpen(true)} />
-            <IconButton icon={House} size="sm" onClick={() => void navigate('/')} />
+            <IconButton icon={House} size="sm" tooltip={tBar('home')} onClick={() => void navigate('/')} />
           </>
         )}
         <BookSelector />

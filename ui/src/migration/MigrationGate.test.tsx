@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 
 import { installFakeTransport } from '../platform/fake-transport.test-helper';
+import { PageWithoutKeyError } from '../platform/serve-transport';
 import { setTransportForTesting } from '../platform/transport';
 import { page } from '../shell/page';
 import { MigrationGate } from './MigrationGate';
@@ -50,6 +51,15 @@ describe('MigrationGate', () => {
     await act(async () => void fireEvent.click(screen.getByRole('button', { name: 'Continuer sans migrer' })));
     expect(screen.getByText('inside')).toBeTruthy();
     expect(gate.asked()).toBe(2);
+  });
+
+  it('tells a page opened without the per-launch key to open the printed address, with nothing to retry', async () => {
+    const host = installFakeTransport('serve', 'main');
+    host.answers.set('auto_migrate_electron', () => Promise.reject(new PageWithoutKeyError()));
+    await act(async () => void render(<MigrationGate>inside</MigrationGate>));
+    expect(screen.getByRole('alert').textContent).toContain("Ouvrez l'adresse affichée par le programme");
+    expect(screen.queryByText('La migration automatique a échoué')).toBeNull();
+    expect(screen.queryAllByRole('button')).toEqual([]);
   });
 
   describe('palette while the gate shows', () => {

@@ -5,12 +5,12 @@ import { autoMigrateElectron } from '../commands';
 import { Button } from '../components/Button';
 import { changeLanguage, isSupportedLanguage } from '../i18n/catalogue';
 import { useTranslations } from '../i18n/useTranslations';
-import { currentWindow } from '../platform';
+import { currentWindow, PageWithoutKeyError } from '../platform';
 import { getCookie } from '../shared/cookies';
 import { page } from '../shell/page';
 import { showTheme, storedTheme } from '../theme/useTheme';
 
-type Phase = 'pending' | 'error' | 'done';
+type Phase = 'pending' | 'error' | 'noKey' | 'done';
 
 // Wraps everything a window renders: before anything else, the back end
 // takes over the previous version's data. Data taken over now means a
@@ -38,7 +38,7 @@ export function MigrationGate({ children }: { children: ReactNode }) {
         if (answer?.migrated) page.reload();
         else setPhase(answer?.error ? 'error' : 'done');
       })
-      .catch(() => live && setPhase('error'));
+      .catch((failure: unknown) => live && setPhase(failure instanceof PageWithoutKeyError ? 'noKey' : 'error'));
     return () => {
       live = false;
     };
@@ -53,6 +53,13 @@ export function MigrationGate({ children }: { children: ReactNode }) {
         <div role="status" className="flex items-center gap-3 text-text-secondary">
           <LoaderCircle size={22} className="animate-spin text-primary" aria-hidden />
           <span className="text-lg">{t('autoMigrating')}</span>
+        </div>
+      ) : phase === 'noKey' ? (
+        // Retrying or going on would only meet the same refusal.
+        <div role="alert" className="flex max-w-md flex-col items-center gap-4">
+          <AlertTriangle size={36} strokeWidth={1.5} className="text-warning" aria-hidden />
+          <h1 className="font-display text-2xl">{t('noKeyTitle')}</h1>
+          <p className="text-text-secondary">{t('noKeyText')}</p>
         </div>
       ) : (
         <div role="alert" className="flex max-w-md flex-col items-center gap-4">

@@ -80,18 +80,20 @@ export function PinVerifyDialog({ onSuccess, onCancel, inPage = false }: Props) 
         {failures > 0 && failures < unlockAttempts && (
           <p className="text-center text-sm text-warning">{t('offline.pin.verify.attemptsRemaining', { count: unlockAttempts - failures })}</p>
         )}
-        <div className="mt-2 flex flex-wrap items-center justify-between gap-3">
-          <Button variant="danger" icon={LogOut} onClick={() => void logoutAndOpenLogin()} disabled={verifying}>
-            {t('userMenu.logout')}
+        {/* The unlock on a row of its own, the ways out side by side under it:
+            three buttons in one row wrap unevenly in the card's width. */}
+        <div className="mt-2 flex flex-col gap-3">
+          <Button fullWidth icon={Lock} onClick={() => void unlock()} isLoading={verifying} loadingText={t('offline.pin.verify.verifyingButton')} disabled={pin === '' || locked}>
+            {t('offline.pin.verify.unlockButton')}
           </Button>
-          <div className="ml-auto flex flex-wrap justify-end gap-3">
+          <div className={`grid gap-3 ${onCancel ? 'grid-cols-2' : 'grid-cols-1'}`}>
             {onCancel && (
-              <Button variant="secondary" onClick={onCancel} disabled={verifying}>
+              <Button fullWidth variant="secondary" onClick={onCancel} disabled={verifying}>
                 {t('offline.pin.verify.cancelButton')}
               </Button>
             )}
-            <Button icon={Lock} onClick={() => void unlock()} isLoading={verifying} loadingText={t('offline.pin.verify.verifyingButton')} disabled={pin === '' || locked}>
-              {t('offline.pin.verify.unlockButton')}
+            <Button fullWidth variant="danger" icon={LogOut} onClick={() => void logoutAndOpenLogin()} disabled={verifying}>
+              {t('userMenu.logout')}
             </Button>
           </div>
         </div>

@@ -6,3 +6,4 @@ export { currentWindow, getWindow, createWindow, type AppWindow, type WindowOpti
 export { openUrl, isOpenableUrl } from './opener';
 export { httpFetch, requestCancelledText } from './http';
 export { transport, type Transport, type TransportKind } from './transport';
+export { PageWithoutKeyError } from './serve-transport';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createServeTransport, serveWindowLabel } from './serve-transport';
+import { createServeTransport, PageWithoutKeyError, serveWindowLabel } from './serve-transport';
 
 describe('serve transport', () => {
   beforeEach(() => {
@@ -29,6 +29,11 @@ describe('serve transport', () => {
   it('rejects with the rejection value the server answers', async () => {
     vi.stubGlobal('fetch', async () => new Response('"No user session. Please log in first."', { status: 400 }));
     await expect(createServeTransport().call('get_user_info', {})).rejects.toBe('No user session. Please log in first.');
+  });
+
+  it('rejects a call refused for want of the key as the page opened without it', async () => {
+    vi.stubGlobal('fetch', async () => new Response('"Unauthorized"', { status: 401 }));
+    await expect(createServeTransport().call('auto_migrate_electron', {})).rejects.toBeInstanceOf(PageWithoutKeyError);
   });
 
   it.each([

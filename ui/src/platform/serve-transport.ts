@@ -22,6 +22,15 @@ export function serveWindowLabel(pathname = window.location.pathname): string {
   return pathname === '/login' || pathname.startsWith('/login/') ? 'login' : 'main';
 }
 
+// A command refused for want of the per-launch key: the tab was not opened
+// from the address the program printed (a second tab, a bookmark).
+export class PageWithoutKeyError extends Error {
+  constructor() {
+    super('This page was opened without the key of the address the program printed');
+    this.name = 'PageWithoutKeyError';
+  }
+}
+
 async function readAnswer(response: Response): Promise<unknown> {
   const text = await response.text();
   try {
@@ -47,6 +56,7 @@ export function createServeTransport(): Transport {
         headers: { 'Content-Type': 'application/json', 'X-Ipc-Key': key, 'X-Window-Label': serveWindowLabel() },
         body: JSON.stringify(args),
       });
+      if (response.status === 401) throw new PageWithoutKeyError();
       const answer = await readAnswer(response);
       if (response.ok) return answer;
       throw answer;

@@ -74,7 +74,7 @@ export function LoginPage() {
       {offlineWarning === 'unlockWithPin' ? (
         <div className="flex flex-1 flex-wrap items-center justify-between gap-3">
           <p className="font-semibold text-warning">{t('offline.mode.title')}</p>
-          <Link to="/login/offline" reloadDocument className="inline-flex items-center gap-2 rounded-xl bg-primary px-4 py-2 font-semibold text-white hover:bg-primary-dark">
+          <Link to="/login/offline" className="inline-flex items-center gap-2 rounded-xl bg-primary px-4 py-2 font-semibold text-white hover:bg-primary-dark">
             <Lock size={16} aria-hidden />
             {t('offline.pin.verify.unlockButton')}
           </Link>
@@ -115,7 +115,7 @@ export function LoginPage() {
             value={password}
             onValue={setPassword}
             aside={
-              <Link to="/login/reset-password" reloadDocument className="text-xs text-primary hover:underline">
+              <Link to="/login/reset-password" className="text-xs text-primary hover:underline">
                 {t('loginForm.fields.password.forgot')}
               </Link>
             }
@@ -130,7 +130,7 @@ export function LoginPage() {
           <span className="h-px flex-1 bg-secondary" />
         </div>
         <div className="flex justify-center gap-3">
-          <Link to="/login/register" reloadDocument aria-label={t('registerPage.title')} className={`${socialButtonClass} bg-secondary text-text-primary hover:bg-gray-dark`}>
+          <Link to="/login/register" aria-label={t('registerPage.title')} className={`${socialButtonClass} bg-secondary text-text-primary hover:bg-gray-dark`}>
             <Mail size={22} strokeWidth={1.75} aria-hidden />
           </Link>
           <SocialSignIn />

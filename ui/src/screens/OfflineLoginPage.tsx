@@ -1,5 +1,6 @@
 import { ArrowLeft, Wifi } from 'lucide-react';
 import { useEffect } from 'react';
+import { useNavigate } from 'react-router';
 
 import { Button } from '../components/Button';
 import { dbInitialize, getUserEncryptionKey, offlineModeGet } from '../commands';
@@ -12,14 +13,15 @@ import { SignInFrame } from './SignInFrame';
 // local data; without a PIN there is nothing to open, so the sign-in form.
 export function OfflineLoginPage() {
   const t = useTranslations('offline.mode');
+  const navigate = useNavigate();
 
   useEffect(() => {
     offlineModeGet()
       .then((status) => {
-        if (!status.hasPin) window.location.assign('/login/login');
+        if (!status.hasPin) void navigate('/login/login', { replace: true });
       })
       .catch((failure: unknown) => console.error('[OfflineLogin] Error initializing database:', failure));
-  }, []);
+  }, [navigate]);
 
   const unlocked = async (userId: string) => {
     try {

@@ -87,7 +87,7 @@ export function RegisterPage() {
           <Button type="submit" size="lg" fullWidth>
             {t('registerStepOne.next')}
           </Button>
-          <Link to="/login/login" reloadDocument className="block">
+          <Link to="/login/login" className="block">
             <Button variant="secondary" fullWidth icon={ArrowLeft}>
               {t('registerPage.backToLogin')}
             </Button>

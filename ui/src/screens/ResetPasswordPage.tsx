@@ -51,7 +51,7 @@ export function ResetPasswordPage() {
   const changePassword = () => check('password/reset', { email, newPassword, code }, 'error.passwordUnknown', () => setStep(3));
 
   const backToLogin = (variant: 'primary' | 'secondary', label: string) => (
-    <Link to="/login/login" reloadDocument className="block">
+    <Link to="/login/login" className="block">
       <Button variant={variant} size={variant === 'primary' ? 'lg' : 'md'} fullWidth icon={variant === 'secondary' ? ArrowLeft : undefined}>
         {label}
       </Button>
