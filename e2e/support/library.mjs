@@ -8,8 +8,12 @@ import { saveScreenshot } from './fixture.mjs';
 
 export const toursDone = [{ 'home-basic': true }, { 'new-first-book': true }];
 
+// The user's local record is kept as an online start keeps it, so that
+// rows owned by the user (series) can be stored before the page opens.
 export async function libraryUser(run, { pin = '2468', guideTour = toursDone } = {}) {
-  return returningUser(run, { pin, account: { guideTour } });
+  const user = await returningUser(run, { pin, account: { guideTour } });
+  await command(run.program, 'sync_user', { data: { userId: user.id, username: 'ana', email: user.email } });
+  return user;
 }
 
 // Local books made through the program's own command, answering their ids.
@@ -19,8 +23,13 @@ export async function localBooks(run, ...titles) {
   return ids;
 }
 
+// Offline, the tours done are read from this machine's storage.
 export async function openMain(run, { lang = 'fr', theme = 'dark' } = {}) {
   const page = await run.openPage('about:blank');
+  await run.context.addInitScript(() => {
+    localStorage.setItem('guide-tour-home-basic', 'true');
+    localStorage.setItem('guide-tour-new-first-book', 'true');
+  });
   await run.context.addCookies([
     { name: 'lang', value: lang, url: run.program.origin },
     { name: 'theme', value: theme, url: run.program.origin },

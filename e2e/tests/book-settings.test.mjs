@@ -30,7 +30,7 @@ describe('book settings', () => {
     const page = await openMain(run);
     const dialog = await openSettingsOf(page, 'Les Brumes');
 
-    const title = dialog.getByRole('textbox', { name: 'Titre' });
+    const title = dialog.getByRole('textbox', { name: 'Titre', exact: true });
     await title.fill('');
     await dialog.getByRole('button', { name: 'Enregistrer' }).click();
     await notice(page, 'error', 'Le titre est obligatoire.').waitFor();
@@ -129,7 +129,7 @@ describe('book settings', () => {
     const page = await openMain(run);
     const steps = tracePage(page, run.standIn.url);
     const dialog = await openSettingsOf(page, 'Copie');
-    const title = dialog.getByRole('textbox', { name: 'Titre' });
+    const title = dialog.getByRole('textbox', { name: 'Titre', exact: true });
     for (const next of ['Copie révisée', 'Copie finale']) {
       await title.fill(next);
       await dialog.getByRole('button', { name: 'Enregistrer' }).click();

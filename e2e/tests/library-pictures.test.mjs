@@ -43,19 +43,6 @@ for (const lang of ['fr', 'en']) {
         await card(page, 'Carnet local').waitFor();
         await picture(page, name('full'));
 
-        await card(page, 'Chroniques du Nord').click();
-        const detail = page.getByRole('dialog', { name: 'Chroniques du Nord' });
-        await detail.getByRole('button', { name: 'Tome des ombres', exact: true }).waitFor();
-        await picture(page, name('series-detail'));
-        await detail.getByRole('button', { name: say.seriesSettings }).click();
-        const seriesSettings = page.getByRole('dialog', { name: say.seriesSettings });
-        await seriesSettings.getByRole('textbox').first().waitFor();
-        await picture(page, name('series-basic'));
-        await seriesSettings.getByRole('button', { name: say.books, exact: true }).click();
-        await seriesSettings.locator('ol li').first().waitFor();
-        await picture(page, name('series-books'));
-        await page.goto(run.program.url);
-        await libraryShown(page, lang);
 
         await card(page, 'Les Brumes du nord').click();
         await page.waitForURL('**/book/*');
@@ -68,6 +55,19 @@ for (const lang of ['fr', 'en']) {
           await page.waitForTimeout(300);
           await picture(page, name(`settings-${String(index + 1).padStart(2, '0')}-${label.toLowerCase().replace(/[^a-z0-9]+/g, '-')}`));
         }
+        page = await openMain(run, { lang, theme });
+        await libraryShown(page, lang);
+        await card(page, 'Chroniques du Nord').click();
+        const detail = page.getByRole('dialog', { name: 'Chroniques du Nord' });
+        await detail.getByRole('button', { name: 'Tome des ombres', exact: true }).waitFor();
+        await picture(page, name('series-detail'));
+        await detail.getByRole('button', { name: say.seriesSettings }).click();
+        const seriesSettings = page.getByRole('dialog', { name: say.seriesSettings });
+        await seriesSettings.getByRole('textbox').first().waitFor();
+        await picture(page, name('series-basic'));
+        await seriesSettings.getByRole('button', { name: say.books, exact: true }).click();
+        await seriesSettings.locator('ol li').first().waitFor();
+        await picture(page, name('series-books'));
       });
     });
   }

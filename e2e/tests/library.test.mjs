@@ -101,7 +101,7 @@ describe('library', () => {
     await libraryShown(page);
     await card(page, 'Les Brumes').click();
     await page.waitForURL(`**/book/${server[0].bookId}`);
-    await page.getByText('Les Brumes').first().waitFor();
+    await page.getByRole('main').getByText('Les Brumes').waitFor();
     await page.goBack();
     await libraryShown(page);
 
@@ -132,8 +132,7 @@ describe('library', () => {
   });
 
   it('works offline after the PIN: the local books, a new local book, opening and deleting', async () => {
-    const user = await libraryUser(run);
-    await command(run.program, 'sync_user', { data: { userId: user.id, username: 'ana', email: user.email } });
+    await libraryUser(run);
     await localBooks(run, 'Carnet de route', 'Brouillon');
     await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
     const page = await openMain(run);
@@ -164,7 +163,7 @@ describe('library', () => {
 
     await card(page, 'Carnet de route').click();
     await page.waitForURL('**/book/*');
-    await page.getByText('Carnet de route').first().waitFor();
+    await page.getByRole('main').getByText('Carnet de route').waitFor();
     assert.deepEqual((await command(run.program, 'get_books')).map((book) => book.title).sort(), ['Carnet de route', 'Hors ligne']);
     const served = (await run.service.requests()).filter((call) => call.path.startsWith('book'));
     assert.deepEqual(served, [], 'nothing of the library went to the server');

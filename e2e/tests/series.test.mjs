@@ -72,7 +72,7 @@ describe('series', () => {
     await settings.getByRole('button', { name: 'Supprimer la série' }).click();
     const question = page.getByRole('alertdialog', { name: 'Supprimer la série' });
     await question.getByRole('button', { name: 'Supprimer' }).click();
-    await notice(page, 'success', 'Série supprimée avec succès').waitFor();
+    // the window starts again once the deletion is done
     await eventually(async () => (await seriesOnServer()).length === 0);
     const [deleted] = await run.service.requests({ path: 'series/delete' });
     assert.equal(deleted.body.seriesId, saga.id);

@@ -34,7 +34,7 @@ export function BookCard({ book, status, syncAction, showPublished = false, onOp
       onKeyDown={(event) => {
         if (event.key === 'Enter') onOpen();
       }}
-      className="group relative aspect-[2/3] w-full cursor-pointer overflow-hidden rounded-2xl border border-secondary bg-tertiary shadow-lg transition-transform duration-200 hover:-translate-y-1 hover:border-primary/50"
+      className="group relative aspect-[2/3] w-full cursor-pointer overflow-hidden rounded-2xl border border-secondary bg-tertiary shadow-lg transition-shadow duration-200 hover:shadow-2xl hover:border-primary/50"
     >
       {book.coverImage ? (
         <img src={book.coverImage} alt={book.title || t('noCoverAlt')} className="h-full w-full object-cover" />

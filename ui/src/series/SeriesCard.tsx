@@ -19,7 +19,7 @@ export function SeriesCard({ series, onOpen }: { series: DisplaySeries; onOpen: 
       onKeyDown={(event) => {
         if (event.key === 'Enter') onOpen();
       }}
-      className="group relative aspect-[2/3] w-full cursor-pointer overflow-hidden rounded-2xl border border-primary/30 bg-tertiary shadow-lg transition-transform duration-200 hover:-translate-y-1 hover:border-primary/60"
+      className="group relative aspect-[2/3] w-full cursor-pointer overflow-hidden rounded-2xl border border-primary/30 bg-tertiary shadow-lg transition-shadow duration-200 hover:shadow-2xl hover:border-primary/60"
     >
       {series.coverImage ? (
         <img src={series.coverImage} alt={series.name} className="h-full w-full object-cover" />
