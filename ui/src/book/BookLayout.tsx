@@ -29,7 +29,9 @@ export function BookLayout() {
   const t = useTranslations('controllerBar');
 
   useEffect(() => {
-    if (!session.accessToken || !bookId || book?.bookId === bookId) return;
+    // The sign-in token is needed only to reach the web service: after an
+    // offline unlock the local books open without one.
+    if (!bookId || book?.bookId === bookId || (!session.accessToken && !isCurrentlyOffline())) return;
     void (async () => {
       try {
         let record: BookProps | null = null;
