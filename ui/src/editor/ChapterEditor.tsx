@@ -45,6 +45,8 @@ export function ChapterEditor() {
   const [unreadable, setUnreadable] = useState(false);
   // The document as last loaded or saved, to tell unsaved changes.
   const baseline = useRef<ProseMirrorNode | null>(null);
+  // Successful saves of this screen, shown on its element for the scenarios.
+  const [saves, setSaves] = useState(0);
 
   const content = chapter?.chapterContent?.content;
   const version = chapter?.chapterContent?.version ?? 0;
@@ -90,6 +92,7 @@ export function ChapterEditor() {
       }
       typing.reset();
       baseline.current = sent;
+      setSaves((count) => count + 1);
       successMessage(t('editor.success.saved'));
       return true;
     } catch (failure) {
@@ -129,7 +132,7 @@ export function ChapterEditor() {
   const toggle = (next: Exclude<EditorPanel, null>) => setPanel((open) => (open === next ? null : next));
   const focus = applied.focusMode;
   return (
-    <div className={`flex h-full min-h-0 flex-col ${focus ? 'bg-darkest-background' : ''}`} data-testid="chapter-editor">
+    <div className={`flex h-full min-h-0 flex-col ${focus ? 'bg-darkest-background' : ''}`} data-testid="chapter-editor" data-saves={saves}>
       <div className={focus ? 'opacity-70 transition-opacity hover:opacity-100' : ''}>
         <EditorToolbar
           editor={editor}
