@@ -63,7 +63,8 @@ describe('chapter editor', () => {
     const marked = Object.fromEntries(paragraph.content.filter((node) => node.marks).map((node) => [node.text.trim(), node.marks.map((mark) => mark.type)]));
     assert.deepEqual(marked, { vite: ['bold'], loin: ['italic'] });
     const [request] = await run.service.requests({ path: 'chapter/content' });
-    assert.equal(request.body.totalWordCount, 'Ouverture\n\nIl dit «\u00a0bonjour\u00a0» et part vite loin !'.length);
+    // the size figure is the plain text's length, blocks two line feeds apart
+    assert.equal(request.body.totalWordCount, saved.content.map(textOf).join('\n\n').length);
     assert.ok(Number.isInteger(request.body.currentTime));
     assert.equal(request.query.lang, 'fr');
 
@@ -138,7 +139,10 @@ describe('chapter editor', () => {
     const port = run.program.port;
     await run.program.stop();
     run.program = await startProgram({ dataDir: run.dataDir, apiUrl: run.standIn.url, webUrl: `${run.standIn.url}site/`, port });
-    await page.goto(run.program.url.replace('/#', `${new URL(page.url()).pathname}#`));
+    const path = new URL(page.url()).pathname;
+    // a full load, not a move of the address's fragment
+    await page.goto('about:blank');
+    await page.goto(run.program.url.replace('/#', `${path}#`));
     await editorOf(page).waitFor();
     // the page starts from the defaults; the stored ones hold once the panel opens
     assert.equal(await size(), '18px');
@@ -157,7 +161,7 @@ describe('chapter editor', () => {
     await page.keyboard.type('Brouillon non enregistré');
     await chooseVersion(page, 3);
     const question = page.getByRole('alertdialog', { name: 'Modifications non enregistrées' });
-    await question.getByRole('button', { name: 'Enregistrer' }).click();
+    await question.getByRole('button', { name: 'Enregistrer', exact: true }).click();
     await savedTimes(page, 1);
     await eventually(async () => (await editor.innerText()).trim() === '');
 
@@ -179,7 +183,7 @@ describe('chapter editor', () => {
     const whole = { chapterId: broken.chapterId, title: 'Abîmé', chapterOrder: 3, chapterContent: { version: 2, content: '{"type":"doc",', wordsCount: 9 } };
     await run.service.control({ rules: [{ method: 'GET', path: 'chapter/last-chapter', respond: { status: 200, body: whole } }] });
     const page = await openBookPage(run, book.bookId);
-    await page.getByRole('alert').filter({ hasText: 'Erreur lors du chargement du contenu du chapitre' }).waitFor();
+    await page.getByTestId('chapter-editor').getByRole('alert').filter({ hasText: 'Erreur lors du chargement du contenu du chapitre' }).waitFor();
     assert.equal(await page.getByRole('button', { name: 'Enregistrer' }).isDisabled(), true);
     await editorOf(page).click();
     await page.keyboard.type('x');
@@ -196,6 +200,9 @@ describe('chapter editor offline', () => {
     const book = await localBook(run);
     const chapterId = await command(run.program, 'add_chapter', { data: { bookId: book.bookId, title: 'Hors ligne', chapterOrder: 1 } });
     await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
+    // the home tour was seen on this machine already
+    await run.openPage('about:blank');
+    await run.context.addInitScript(() => localStorage.setItem('guide-tour-home-basic', 'true'));
     const page = await openBookPage(run, book.bookId);
     const dialog = page.getByRole('dialog', { name: 'pin-verify' });
     await page.getByPlaceholder('Code PIN').fill('2468');

@@ -47,10 +47,12 @@ describe('chapter list', () => {
     const first = list.locator('li', { hasText: 'Le départ' });
     await first.hover();
     await first.getByRole('button', { name: 'Modifier' }).click();
-    await first.getByRole('textbox').fill('Le grand départ');
-    await first.getByRole('button', { name: '+1' }).click();
-    await first.getByRole('button', { name: '+1' }).click();
-    await first.getByRole('button', { name: 'Confirmer' }).click();
+    // in edit mode the title is the field's value
+    const editing = list.locator('li', { has: page.getByRole('textbox', { name: 'Modifier' }) });
+    await editing.getByRole('textbox').fill('Le grand départ');
+    await editing.getByRole('button', { name: '+1' }).click();
+    await editing.getByRole('button', { name: '+1' }).click();
+    await editing.getByRole('button', { name: 'Confirmer' }).click();
     await page.getByText('Chapitre mis à jour avec succès.').waitFor();
     assert.deepEqual(chaptersOnServer(user), [["L'arrivée", 2], ['Le grand départ', 3], ['Les Marées', -1]]);
     const shown = await list.locator('li').allInnerTexts();
