@@ -4,6 +4,7 @@ import * as auth from './auth.mjs';
 import * as bookImport from './book-import.mjs';
 import * as books from './books.mjs';
 import * as changelog from './changelog.mjs';
+import * as chapters from './chapters.mjs';
 import * as control from './control.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
@@ -13,5 +14,5 @@ import * as series from './series.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
-export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport];
+export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters];
 families.push(libraryControl, books, bookImport, series);

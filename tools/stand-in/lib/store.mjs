@@ -2,6 +2,7 @@
 import { randomBytes, randomUUID } from 'node:crypto';
 
 import { Library } from './library.mjs';
+import { ChapterShelf } from './chapters.mjs';
 
 export const SEED_USER = Object.freeze({
   id: '5b0f4b6e-3c1a-4d2e-9f7a-0c8d6e1b2a34',
@@ -37,6 +38,7 @@ export class Store {
     };
     this.crashReports = [];
     this.library = new Library();
+    this.chapters = new ChapterShelf();
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 

@@ -1,8 +1,10 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { useLocation } from 'react-router';
 
-import { BookContext, ChapterContext, CreditsContext, EditorContext, type OpenBook } from '../book/BookContext';
+import { BookContext, ChapterContext, CreditsContext, type OpenBook } from '../book/BookContext';
 import type { ChapterProps } from '../commands/records/chapters';
+import { SharedEditorProvider } from '../editor/SharedEditor';
+import { UnsavedChangesProvider } from '../editor/UnsavedChanges';
 import { FooterBar } from '../layout/FooterBar';
 import { LeftBar } from '../layout/LeftBar';
 import { RightBar } from '../layout/RightBar';
@@ -78,7 +80,8 @@ export function AppShell({ children }: { children: ReactNode }) {
       >
         <BookContext.Provider value={{ book, setBook }}>
           <ChapterContext.Provider value={{ chapter, setChapter }}>
-            <EditorContext.Provider value={{ editor: null }}>
+            <SharedEditorProvider>
+              <UnsavedChangesProvider>
               <OperationQueue.Provider value={operations}>
                 <SyncedBooksContext.Provider value={synced.books}>
                   <SyncedSeriesContext.Provider value={synced.series}>
@@ -101,7 +104,8 @@ export function AppShell({ children }: { children: ReactNode }) {
                   </SyncedSeriesContext.Provider>
                 </SyncedBooksContext.Provider>
               </OperationQueue.Provider>
-            </EditorContext.Provider>
+              </UnsavedChangesProvider>
+            </SharedEditorProvider>
           </ChapterContext.Provider>
         </BookContext.Provider>
       </CreditsContext.Provider>
