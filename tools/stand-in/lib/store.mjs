@@ -34,6 +34,8 @@ export class Store {
       changelog: null,
     };
     this.crashReports = [];
+    // Characters by id, of books and of series (endpoints/characters.mjs).
+    this.characters = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 
