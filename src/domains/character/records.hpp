@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::character {
@@ -177,7 +178,7 @@ struct GetCharacterListData {
 struct DeleteCharacterData {
   std::string characterId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteCharacterData";
   static constexpr auto fields() {
@@ -211,7 +212,7 @@ struct AddCharacterAttributeData {
 struct DeleteCharacterAttributeData {
   std::string attributeId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteCharacterAttributeData";
   static constexpr auto fields() {

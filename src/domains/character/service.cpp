@@ -8,7 +8,7 @@
 #include "domains/book/repo.hpp"
 #include "domains/character/repo.hpp"
 #include "domains/character/stored_sheet.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::character::service {
@@ -94,15 +94,11 @@ Result<CharacterListResponse> get_character_list(db::Connection& conn, const std
 
 Result<bool> delete_character(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                               const std::string& character_id, std::int64_t deleted_at, bool is_english) {
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto deleted = repo::delete_character(conn, user_id, character_id, is_english);
-    if (!deleted) return fail(deleted.error());
-    if (!*deleted) return false;
-    auto recorded = tombstone::repo::insert(conn, helpers::create_unique_id(), "book_characters", character_id,
-                                            book_id, user_id, deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
-  });
+  // Book characters' tombstones carry an id of their own.
+  const tombstone::service::Tombstone tombstone{"book_characters", character_id, book_id, deleted_at,
+                                                helpers::create_unique_id()};
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, tombstone, is_english, [&] { return repo::delete_character(conn, user_id, character_id, is_english); });
 }
 
 Result<std::vector<CharacterAttribute>> get_attributes(db::Connection& conn, const std::string& character_id,
@@ -137,15 +133,10 @@ Result<std::string> add_new_attribute(db::Connection& conn, const std::string& c
 
 Result<bool> delete_attribute(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                               const std::string& attr_id, std::int64_t deleted_at, bool is_english) {
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto deleted = repo::delete_attribute(conn, user_id, attr_id, is_english);
-    if (!deleted) return fail(deleted.error());
-    if (!*deleted) return false;
-    auto recorded = tombstone::repo::insert(conn, helpers::create_unique_id(), "book_characters_attributes", attr_id,
-                                            book_id, user_id, deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
-  });
+  const tombstone::service::Tombstone tombstone{"book_characters_attributes", attr_id, book_id, deleted_at,
+                                                helpers::create_unique_id()};
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, tombstone, is_english, [&] { return repo::delete_attribute(conn, user_id, attr_id, is_english); });
 }
 
 }  // namespace domains::character::service

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "domains/character/records.hpp"
+#include "helpers/deletion_time.hpp"
 
 namespace domains::series_character {
 
@@ -51,7 +52,7 @@ struct UpdateSeriesCharacterData {
 
 struct DeleteSeriesCharacterData {
   std::string characterId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteSeriesCharacterData";
   static constexpr auto fields() {
@@ -75,7 +76,7 @@ struct AddSeriesCharacterAttributeData {
 
 struct DeleteSeriesCharacterAttributeData {
   std::string attributeId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteSeriesCharacterAttributeData";
   static constexpr auto fields() {

@@ -5,7 +5,7 @@
 #include "crypto/stored_text.hpp"
 #include "domains/character/stored_sheet.hpp"
 #include "domains/series_character/repo.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::series_character::service {
@@ -119,15 +119,9 @@ Result<bool> update_character(db::Connection& conn, const std::string& user_id,
 Result<bool> delete_character(db::Connection& conn, const std::string& user_id, const std::string& character_id,
                               std::int64_t deleted_at, bool is_english) {
   if (auto found = require_character(conn, user_id, character_id, is_english); !found) return fail(found.error());
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto deleted = repo::delete_character(conn, user_id, character_id, is_english);
-    if (!deleted) return fail(deleted.error());
-    if (!*deleted) return false;
-    auto recorded = tombstone::repo::insert(conn, character_id, "series_characters", character_id, std::nullopt,
-                                            user_id, deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
-  });
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, {"series_characters", character_id, std::nullopt, deleted_at}, is_english,
+      [&] { return repo::delete_character(conn, user_id, character_id, is_english); });
 }
 
 Result<std::string> add_new_attribute(db::Connection& conn, const std::string& character_id,
@@ -140,15 +134,9 @@ Result<std::string> add_new_attribute(db::Connection& conn, const std::string& c
 
 Result<bool> delete_attribute(db::Connection& conn, const std::string& user_id, const std::string& attr_id,
                               std::int64_t deleted_at, bool is_english) {
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto deleted = repo::delete_attribute(conn, user_id, attr_id, is_english);
-    if (!deleted) return fail(deleted.error());
-    if (!*deleted) return false;
-    auto recorded = tombstone::repo::insert(conn, attr_id, "series_characters_attributes", attr_id, std::nullopt,
-                                            user_id, deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
-  });
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, {"series_characters_attributes", attr_id, std::nullopt, deleted_at}, is_english,
+      [&] { return repo::delete_attribute(conn, user_id, attr_id, is_english); });
 }
 
 }  // namespace domains::series_character::service
