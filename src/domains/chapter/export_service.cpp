@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "crypto/field_cipher.hpp"
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
 #include "domains/chapter/export_repo.hpp"
 #include "domains/chapter/export_text.hpp"
 
 namespace domains::chapter::service {
 namespace {
-
-using crypto::stored_text::decrypt_unless_empty;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -44,13 +42,14 @@ Result<std::vector<ChapterExportInfo>> get_chapters_export_info(db::Connection& 
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
 
+  crypto::FieldCipher cipher(*key);
   std::vector<ChapterExportInfo> chapters;
   for (auto& row : *rows) {
     auto versions = version_numbers(row.available_versions);
     if (versions.empty()) continue;
-    auto title = decrypt_unless_empty(row.title, *key);
-    if (!title) return fail(title.error());
-    chapters.push_back({std::move(row.chapter_id), std::move(*title), row.chapter_order, std::move(versions)});
+    auto title = cipher.decrypt(row.title);
+    if (cipher.failure()) return fail(*cipher.failure());
+    chapters.push_back({std::move(row.chapter_id), std::move(title), row.chapter_order, std::move(versions)});
   }
   return chapters;
 }
@@ -66,14 +65,14 @@ Result<book::service::CompleteBookData> get_complete_book_data_with_selections(
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
 
+  crypto::FieldCipher cipher(*key);
   std::vector<CompleteChapterContent> chosen;
   chosen.reserve(rows->size());
   for (auto& row : *rows) {
-    auto title = decrypt_unless_empty(row.title, *key);
-    if (!title) return fail(title.error());
-    auto content = decrypt_unless_empty(row.content, *key);
-    if (!content) return fail(content.error());
-    chosen.push_back({std::move(row.chapter_id), std::move(*title), std::move(*content), row.chapter_order});
+    auto title = cipher.decrypt(row.title);
+    auto content = cipher.decrypt(row.content);
+    if (cipher.failure()) return fail(*cipher.failure());
+    chosen.push_back({std::move(row.chapter_id), std::move(title), std::move(content), row.chapter_order});
   }
   book->chapters = std::move(chosen);
   return book;

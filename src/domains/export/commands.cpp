@@ -10,36 +10,33 @@
 namespace domains::book_export::commands {
 namespace {
 
-using app::AppState;
-using app::UserContext;
-
-Result<std::vector<chapter::service::ChapterExportInfo>> get_book_export_info(AppState& state, ExportInfoData data) {
-  return app::with_user_connection(state, [&](UserContext& u) {
-    return chapter::service::get_chapters_export_info(u.conn, u.user_id, data.bookId, u.is_english);
-  });
+Result<std::vector<chapter::service::ChapterExportInfo>> get_book_export_info(db::Connection& conn,
+                                                                              const std::string& user_id,
+                                                                              const ExportInfoData& data,
+                                                                              bool is_english) {
+  return chapter::service::get_chapters_export_info(conn, user_id, data.bookId, is_english);
 }
 
 // The book is loaded before the format is looked at, so a missing book is
 // reported before a wrong format.
-Result<Bytes> export_book(AppState& state, ExportBookData data) {
-  return app::with_user_connection(state, [&](UserContext& u) -> Result<Bytes> {
-    auto book = chapter::service::get_complete_book_data_with_selections(u.conn, u.user_id, data.bookId,
-                                                                         data.selections, u.is_english);
-    if (!book) return fail(book.error());
-    if (data.format == "pdf") return transform_to_pdf(*book);
-    if (data.format == "docx") return transform_to_docx(*book);
-    if (data.format == "epub") return transform_to_epub(*book, u.is_english);
-    return fail(error::AppError::validation(error::pick(u.is_english, "Unsupported format.", "Format non supporté.")));
-  });
+Result<Bytes> export_book(db::Connection& conn, const std::string& user_id, const ExportBookData& data,
+                          bool is_english) {
+  auto book =
+      chapter::service::get_complete_book_data_with_selections(conn, user_id, data.bookId, data.selections, is_english);
+  if (!book) return fail(book.error());
+  if (data.format == "pdf") return transform_to_pdf(*book);
+  if (data.format == "docx") return transform_to_docx(*book);
+  if (data.format == "epub") return transform_to_epub(*book, is_english);
+  return fail(error::AppError::validation(error::pick(is_english, "Unsupported format.", "Format non supporté.")));
 }
 
 }  // namespace
 
 void register_commands(app::CommandTable& table) {
-  using app::command;
   using app::param;
-  table.add(command("get_book_export_info", get_book_export_info, param<ExportInfoData>("data")));
-  table.add(command("export_book", export_book, param<ExportBookData>("data")));
+  using app::user_command;
+  table.add(user_command("get_book_export_info", get_book_export_info, param<ExportInfoData>("data")));
+  table.add(user_command("export_book", export_book, param<ExportBookData>("data")));
 }
 
 }  // namespace domains::book_export::commands
