@@ -6,6 +6,7 @@
 #include "domains/chapter/commands.hpp"
 #include "domains/chapter_content/commands.hpp"
 #include "domains/character/commands.hpp"
+#include "domains/export/commands.hpp"
 #include "domains/guideline/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
@@ -29,6 +30,7 @@ void register_all_commands(CommandTable& table) {
   domains::chapter_content::commands::register_commands(table);
   domains::character::commands::register_commands(table);
   domains::series_character::commands::register_commands(table);
+  domains::book_export::commands::register_commands(table);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // `register(router, service)` function, listed here.
 import * as auth from './auth.mjs';
 import * as changelog from './changelog.mjs';
+import * as chapters from './chapters.mjs';
 import * as characters from './characters.mjs';
 import * as control from './control.mjs';
 import * as crashReport from './crash-report.mjs';
@@ -10,4 +11,4 @@ import * as registration from './registration.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
-export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, characters];
+export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters, characters];
