@@ -6,7 +6,8 @@ import type { Lang, Query } from './apiUrl';
 
 export interface WebService {
   get(path: string, query?: Query): Promise<unknown>;
-  post(path: string, body: unknown): Promise<unknown>;
+  // `lang` instead of the page's language.
+  post(path: string, body: unknown, lang?: Lang): Promise<unknown>;
   put(path: string, body: unknown): Promise<unknown>;
   patch(path: string, body: unknown): Promise<unknown>;
   // `deletedAt` (seconds) when the same time must reach a queued local change.
@@ -19,7 +20,7 @@ export type RequestHelpers = Pick<ApiClient, 'apiGet' | 'apiPost' | 'apiPut' | '
 export function bindWebService(client: RequestHelpers, token: string, lang: Lang): WebService {
   return {
     get: (path, query = {}) => client.apiGet(path, token, lang, query),
-    post: (path, body) => client.apiPost(path, body, token, lang),
+    post: (path, body, language = lang) => client.apiPost(path, body, token, language),
     put: (path, body) => client.apiPut(path, body, token, lang),
     patch: (path, body) => client.apiPatch(path, body, token, lang),
     delete: (path, body, deletedAt) => client.apiDelete(path, body, token, lang, deletedAt),

@@ -25,7 +25,9 @@ export function BookLayout() {
   live.current = channel;
 
   useEffect(() => {
-    if (!session.accessToken || !bookId || book?.bookId === bookId) return;
+    // Offline, the local books open once the PIN has opened the local
+    // database; the web service needs the sign-in token.
+    if (!bookId || book?.bookId === bookId || !live.current.ready) return;
     const { road, read } = live.current;
     void (async () => {
       const record = await read({
@@ -41,9 +43,9 @@ export function BookLayout() {
       }
       setBook(toOpenBook(record as BookRecord, road === 'local'));
     })();
-    // the book is loaded when the path's book or the token changes
+    // the book is loaded when the path's book changes or its road opens
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [bookId, session.accessToken]);
+  }, [bookId, session.accessToken, channel.ready]);
 
   return <Outlet />;
 }

@@ -2,7 +2,7 @@
 import { describe, expect, it, vi } from 'vitest';
 
 import type { WebService } from '../api/webService';
-import { createBookChannel, type ChannelState } from './bookChannel';
+import { canTakeRoad, createBookChannel, type ChannelState } from './bookChannel';
 
 function channelFor(state: ChannelState, { serverFails = false, localFails = false } = {}) {
   const sent: [string, ...unknown[]][] = [];
@@ -20,7 +20,8 @@ function channelFor(state: ChannelState, { serverFails = false, localFails = fal
   });
   const addToQueue = vi.fn(() => true);
   const showError = vi.fn();
-  const channel = createBookChannel({ state, web, invoke, addToQueue, showError, unknownErrorText: 'Erreur inconnue' });
+  const readiness = { signedIn: true, databaseOpen: true };
+  const channel = createBookChannel({ state, readiness, web, invoke, addToQueue, showError, unknownErrorText: 'Erreur inconnue' });
   return { channel, sent, invoke, addToQueue, showError };
 }
 
@@ -104,5 +105,23 @@ describe('the channel of a book screen', () => {
     const { channel, showError } = channelFor(states.localOnly, { localFails: true });
     expect(await channel.read({ command: 'get_books', args: {}, server: { method: 'GET', path: 'books' } })).toBeUndefined();
     expect(showError.mock.calls).toEqual([['Erreur inconnue']]);
+  });
+
+  it('rejects with the failure through fetch and send, queuing nothing and showing nothing', async () => {
+    const { channel, addToQueue, showError } = channelFor(states.serverWithCopy, { serverFails: true });
+    await expect(channel.send(rename)).rejects.toThrow('Le service ne répond pas');
+    await expect(channel.fetch({ command: 'get_books', args: {}, server: { method: 'GET', path: 'books' } })).rejects.toThrow('Le service ne répond pas');
+    expect(addToQueue).not.toHaveBeenCalled();
+    expect(showError).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    { state: 'serverOnly', signedIn: false, databaseOpen: true, ready: false },
+    { state: 'serverOnly', signedIn: true, databaseOpen: false, ready: true },
+    { state: 'offline', signedIn: true, databaseOpen: false, ready: false },
+    { state: 'offline', signedIn: false, databaseOpen: true, ready: true },
+    { state: 'localOnly', signedIn: false, databaseOpen: false, ready: true },
+  ] as const)('a book $state, signed in $signedIn, database open $databaseOpen: ready $ready', ({ state, signedIn, databaseOpen, ready }) => {
+    expect(canTakeRoad(states[state], { signedIn, databaseOpen })).toBe(ready);
   });
 });

@@ -1,9 +1,11 @@
-// The one road of a book screen to its data: the local command when the
-// user works offline or the book is kept only on this machine, the web
-// service otherwise; a change sent to the web service for a book that also
-// has a synchronised local copy is queued so that copy follows. Failures
-// are shown as an error toast and answered as undefined.
-import type { Query } from '../api/apiUrl';
+// The one road of a book or series screen to its data: the local command
+// when the user works offline or the work is kept only on this machine, the
+// web service otherwise; a change sent to the web service for a work that
+// also has a synchronised local copy is queued so that copy follows.
+// `fetch` and `send` reject with the failure for screens that answer it
+// themselves; `read` and `write` show it as an error toast and answer
+// undefined.
+import type { Lang, Query } from '../api/apiUrl';
 import type { WebService } from '../api/webService';
 import type { AnswerOf, ArgsOf, CommandName, DataCommandName, DataOf } from '../commands/commandTable';
 import { messageOf } from '../shared/messageOf';
@@ -15,19 +17,30 @@ export type Road = 'local' | 'server';
 export interface ChannelState {
   // Offline by choice or for want of a network.
   offline: boolean;
-  // The book is kept only on this machine.
+  // The work is kept only on this machine.
   localOnly: boolean;
-  // The book is on the server and also has a synchronised local copy.
+  // The work is on the server and also has a synchronised local copy.
   hasLocalCopy: boolean;
+}
+
+// Whether the chosen road can be taken yet: the web service needs the
+// sign-in token; offline, the local database opens only after the PIN.
+export interface ChannelReadiness {
+  signedIn: boolean;
+  databaseOpen: boolean;
 }
 
 export const roadOf = ({ offline, localOnly }: ChannelState): Road => (offline || localOnly ? 'local' : 'server');
 export const queuesChanges = (state: ChannelState) => roadOf(state) === 'server' && state.hasLocalCopy;
+export const canTakeRoad = (state: ChannelState, { signedIn, databaseOpen }: ChannelReadiness) =>
+  roadOf(state) === 'server' ? signedIn : !state.offline || databaseOpen;
 
 // A request of the web service, bound to the signed-in user by the channel.
 export type ServerRequest =
   | { method: 'GET'; path: string; query?: Query }
-  | { method: 'POST' | 'PUT' | 'PATCH'; path: string; body: unknown }
+  // `language` overrides the page's for a request the server reads in one.
+  | { method: 'POST'; path: string; body: unknown; language?: Lang }
+  | { method: 'PUT' | 'PATCH'; path: string; body: unknown }
   | { method: 'DELETE'; path: string; body: Record<string, unknown> };
 
 export interface ReadRequest<N extends CommandName> {
@@ -53,16 +66,25 @@ export type WriteResult<N extends CommandName> = { road: 'local'; answer: Answer
 
 export interface BookChannel {
   road: Road;
+  // The road can be taken now (see ChannelReadiness); a screen loads when
+  // this turns true.
+  ready: boolean;
   // Reads through the local command or the web service. The web service
   // answers the same record as the command (not checked here).
-  read<N extends CommandName>(request: ReadRequest<N>): Promise<AnswerOf<N> | undefined>;
+  fetch<N extends CommandName>(request: ReadRequest<N>): Promise<AnswerOf<N>>;
   // Writes through the local command or the web service, queuing the change
-  // for a synchronised local copy after the server took it.
+  // for a synchronised local copy after the server took it (a refused
+  // request queues nothing).
+  send<N extends DataCommandName>(request: WriteRequest<N>): Promise<WriteResult<N>>;
+  // The same, the failure shown (its message, else the request's
+  // failureText, else the general text) and answered as undefined.
+  read<N extends CommandName>(request: ReadRequest<N>): Promise<AnswerOf<N> | undefined>;
   write<N extends DataCommandName>(request: WriteRequest<N>): Promise<WriteResult<N> | undefined>;
 }
 
 export interface ChannelDeps {
   state: ChannelState;
+  readiness: ChannelReadiness;
   web: WebService;
   invoke: (command: CommandName, args: Record<string, unknown>) => Promise<unknown>;
   addToQueue: AddToQueue;
@@ -76,7 +98,7 @@ export function sendToServer(web: WebService, request: ServerRequest): Promise<u
     case 'GET':
       return web.get(request.path, request.query);
     case 'POST':
-      return web.post(request.path, request.body);
+      return web.post(request.path, request.body, request.language);
     case 'PUT':
       return web.put(request.path, request.body);
     case 'PATCH':
@@ -90,39 +112,31 @@ export function sendToServer(web: WebService, request: ServerRequest): Promise<u
   }
 }
 
-export function createBookChannel({ state, web, invoke, addToQueue, showError, unknownErrorText }: ChannelDeps): BookChannel {
+export function createBookChannel({ state, readiness, web, invoke, addToQueue, showError, unknownErrorText }: ChannelDeps): BookChannel {
   const road = roadOf(state);
-  const fail = (failure: unknown, failureText?: string) => {
-    showError(messageOf(failure) ?? failureText ?? unknownErrorText);
-    return undefined;
-  };
-  return {
+  const shown = <T>(work: () => Promise<T>, failureText?: string) =>
+    work().catch((failure: unknown) => {
+      showError(messageOf(failure) ?? failureText ?? unknownErrorText);
+      return undefined;
+    });
+  const channel: BookChannel = {
     road,
-    async read(request) {
-      try {
-        const answer = road === 'local' ? await invoke(request.command, request.args) : await sendToServer(web, request.server);
-        return answer as AnswerOf<typeof request.command>;
-      } catch (failure) {
-        return fail(failure, request.failureText);
-      }
+    ready: canTakeRoad(state, readiness),
+    async fetch(request) {
+      const answer = road === 'local' ? await invoke(request.command, request.args) : await sendToServer(web, request.server);
+      return answer as AnswerOf<typeof request.command>;
     },
-    async write(request) {
+    async send(request) {
       if (road === 'local') {
-        try {
-          const answer = await invoke(request.command, { data: request.data });
-          return { road, answer: answer as AnswerOf<typeof request.command> };
-        } catch (failure) {
-          return fail(failure, request.failureText);
-        }
+        const answer = await invoke(request.command, { data: request.data });
+        return { road, answer: answer as AnswerOf<typeof request.command> };
       }
-      let answer: unknown;
-      try {
-        answer = await sendToServer(web, request.server);
-      } catch (failure) {
-        return fail(failure, request.failureText);
-      }
+      const answer = await sendToServer(web, request.server);
       if (queuesChanges(state)) addToQueue(request.command, request.queued ? request.queued(answer) : request.data);
       return { road, answer };
     },
+    read: (request) => shown(() => channel.fetch(request), request.failureText),
+    write: (request) => shown(() => channel.send(request), request.failureText),
   };
+  return channel;
 }

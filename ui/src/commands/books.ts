@@ -1,8 +1,7 @@
 // Typed operations of the book, series and guideline commands.
-import { invokeCommand, invokePlannedCommand } from './invokeCommand';
+import { invokeCommand } from './invokeCommand';
 import type {
   BookToolName,
-  ChapterExportInfo,
   CreateBookData,
   CreateSeriesData,
   UpdateBookBasicInfoData,
@@ -21,7 +20,7 @@ export const updateBookToolSetting = (bookId: string, toolName: BookToolName, en
 export const getBookBasicInformation = (bookId: string) =>
   invokeCommand('get_book_basic_information', { bookId });
 export const getBookExportInfo = (bookId: string) =>
-  invokePlannedCommand<ChapterExportInfo[]>('get_book_export_info', { data: { bookId } });
+  invokeCommand('get_book_export_info', { data: { bookId } });
 
 export const getGuideline = (id: string) => invokeCommand('get_guideline', { data: { id } });
 export const updateGuideline = (record: UpdateGuidelineData) =>

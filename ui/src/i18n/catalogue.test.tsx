@@ -55,7 +55,8 @@ describe('text catalogue', () => {
   });
 });
 
-// The key types are read from the namespaces listed in translationKeys.ts.
+// The key types are read from the namespaces of generated/frenchCatalogue.ts
+// (ui/scripts/write-catalogue-types.mjs writes it again).
 it('types the keys of every French namespace file', () => {
   const files = Object.keys(import.meta.glob('./locales/fr/*.json')).map((path) => path.replace(/^.*\/(.*)\.json$/, '$1'));
   expect([...catalogueNamespaces].sort()).toEqual(files.sort());

@@ -4,6 +4,7 @@ import { useAlerts } from '../alerts/AlertContext';
 import { useBook, useChapter } from '../book/BookContext';
 import { useBookChannel } from '../book/useBookChannel';
 import type { ChapterProps } from '../commands/records/chapters';
+import { useUnsavedChanges } from '../editor/UnsavedChanges';
 import { useTranslations, type TranslationKey } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 
@@ -30,6 +31,7 @@ export function VersionSelector() {
   const { isCurrentlyOffline } = useOfflineMode();
   const { errorMessage } = useAlerts();
   const channel = useBookChannel();
+  const { confirmLeaving } = useUnsavedChanges();
   // The chapter open now, for answers that arrive after the user moved on.
   const openChapterId = useRef(chapter?.chapterId);
   useEffect(() => {
@@ -40,6 +42,8 @@ export function VersionSelector() {
   const offline = isCurrentlyOffline();
   const choose = async (version: number) => {
     const { chapterId } = chapter;
+    // Unsaved changes of the open version are saved first when the author says so.
+    if (!(await confirmLeaving())) return;
     const answer = await channel.read({
       command: 'get_whole_chapter',
       args: { data: { id: chapterId, version, bookId: book.bookId } },

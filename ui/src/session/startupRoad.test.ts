@@ -197,6 +197,7 @@ describe('finishing an offline unlock', () => {
 
 // The road names its texts by key at run time, out of the catalogue
 // check's sight: every key it can show must have both languages' texts.
+// Loading the whole catalogue takes seconds on a busy machine.
 it('shows only texts the catalogue has in French and English', async () => {
   const { catalogue } = await import('../i18n/catalogue');
   const keys = [
@@ -209,4 +210,4 @@ it('shows only texts the catalogue has in French and English', async () => {
   for (const lng of ['fr', 'en']) {
     for (const key of keys) expect(catalogue.exists(key, { lng, fallbackLng: false }), `${lng} ${key}`).toBe(true);
   }
-});
+}, 30_000);

@@ -15,6 +15,33 @@ export interface AddChapterData {
   chapterId?: string | null;
 }
 
+export interface AddCharacterAttributeData {
+  characterId: string;
+  type: string;
+  name: string;
+  id?: string | null;
+}
+
+export interface AddSeriesCharacterAttributeData {
+  characterId: string;
+  type: string;
+  name: string;
+}
+
+export interface AddSeriesCharacterData {
+  seriesId: string;
+  character: SeriesCharacterPropsPost;
+}
+
+export interface Attribute {
+  id: string;
+  name: string;
+}
+
+export interface AttributeName {
+  name: string;
+}
+
 export interface AutoMigrationResult {
   migrated: boolean;
   userId: string | null;
@@ -56,11 +83,103 @@ export interface ChapterContent {
   wordsCount: number;
 }
 
+export interface ChapterExportInfo {
+  chapterId: string;
+  title: string;
+  chapterOrder: number;
+  availableVersions: number[];
+}
+
 export interface ChapterProps {
   chapterId: string;
   title: string;
   chapterOrder: number;
   chapterContent: ChapterContent | null;
+}
+
+export interface ChapterSelectionParam {
+  chapterId: string;
+  version: number;
+}
+
+export interface CharacterAttribute {
+  type: string;
+  values: Attribute[];
+}
+
+export interface CharacterAttributesResponse {
+  attributes: Attribute[];
+}
+
+export interface CharacterListResponse {
+  characters: CharacterProps[];
+  enabled: boolean;
+}
+
+export interface CharacterProps {
+  id: string;
+  name: string;
+  lastName: string;
+  nickname: string;
+  age: number | null;
+  gender: string;
+  species: string;
+  nationality: string;
+  status: string;
+  title: string;
+  category: string;
+  image: string;
+  role: string;
+  biography: string;
+  history: string;
+  speechPattern: string;
+  catchphrase: string;
+  residence: string;
+  notes: string;
+  color: string;
+  seriesCharacterId: string | null;
+}
+
+export interface CharacterPropsPost {
+  id?: string | null;
+  name: string;
+  lastName: string;
+  nickname: string;
+  age?: number | null;
+  gender: string;
+  species: string;
+  nationality: string;
+  status: string;
+  category: string;
+  title: string;
+  image: string;
+  physical: AttributeName[];
+  psychological: AttributeName[];
+  relations: AttributeName[];
+  skills: AttributeName[];
+  weaknesses: AttributeName[];
+  strengths: AttributeName[];
+  goals: AttributeName[];
+  motivations: AttributeName[];
+  arc: AttributeName[];
+  secrets: AttributeName[];
+  fears: AttributeName[];
+  flaws: AttributeName[];
+  beliefs: AttributeName[];
+  conflicts: AttributeName[];
+  quotes: AttributeName[];
+  distinguishingMarks: AttributeName[];
+  items: AttributeName[];
+  affiliations: AttributeName[];
+  role: string;
+  biography?: string | null;
+  history?: string | null;
+  speechPattern?: string | null;
+  catchphrase?: string | null;
+  residence?: string | null;
+  notes?: string | null;
+  color?: string | null;
+  seriesCharacterId?: string | null;
 }
 
 export interface CreateBookData {
@@ -70,6 +189,12 @@ export interface CreateBookData {
   serieId?: number | null;
   desiredReleaseDate?: string | null;
   desiredWordCount?: number | null;
+}
+
+export interface CreateCharacterData {
+  character: CharacterPropsPost;
+  bookId: string;
+  id?: string | null;
 }
 
 export interface CreateSeriesData {
@@ -83,14 +208,54 @@ export interface DeleteBookData {
   deletedAt: number;
 }
 
+export interface DeleteCharacterAttributeData {
+  attributeId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteCharacterData {
+  characterId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesCharacterAttributeData {
+  attributeId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesCharacterData {
+  characterId: string;
+  deletedAt: number;
+}
+
 export interface DeleteSeriesData {
   seriesId: string;
   deletedAt: number;
 }
 
+export interface ExportBookData {
+  bookId: string;
+  format: string;
+  selections?: ChapterSelectionParam[] | null;
+}
+
+export interface ExportInfoData {
+  bookId: string;
+}
+
 export interface GetChapterContentData {
   chapterId: string;
   version: number;
+}
+
+export interface GetCharacterAttributesData {
+  characterId: string;
+}
+
+export interface GetCharacterListData {
+  bookId: string;
 }
 
 export interface GetCompanionData {
@@ -103,6 +268,14 @@ export interface GetGuidelineData {
 }
 
 export interface GetSeriesBooksData {
+  seriesId: string;
+}
+
+export interface GetSeriesCharacterAttributesData {
+  characterId: string;
+}
+
+export interface GetSeriesCharacterListData {
   seriesId: string;
 }
 
@@ -170,6 +343,10 @@ export interface MigrationImportResult {
   error: string | null;
 }
 
+export interface NameItem {
+  name: string;
+}
+
 export type OfflineModeData = Record<string, unknown>;
 
 export interface OfflineModeStatus {
@@ -224,6 +401,70 @@ export interface SeriesBookProps {
   title: string;
   order: number;
   coverImage: string | null;
+}
+
+export interface SeriesCharacterListProps {
+  id: string;
+  name: string;
+  lastName: string;
+  nickname: string;
+  age: number | null;
+  gender: string;
+  species: string;
+  nationality: string;
+  status: string;
+  title: string;
+  category: string;
+  image: string;
+  role: string;
+  biography: string;
+  history: string;
+  speechPattern: string;
+  catchphrase: string;
+  residence: string;
+  notes: string;
+  color: string;
+}
+
+export interface SeriesCharacterPropsPost {
+  id?: string | null;
+  name: string;
+  lastName: string;
+  nickname: string;
+  age?: number | null;
+  gender: string;
+  species: string;
+  nationality: string;
+  status: string;
+  category: string;
+  title: string;
+  image: string;
+  physical: NameItem[];
+  psychological: NameItem[];
+  relations: NameItem[];
+  skills: NameItem[];
+  weaknesses: NameItem[];
+  strengths: NameItem[];
+  goals: NameItem[];
+  motivations: NameItem[];
+  arc: NameItem[];
+  secrets: NameItem[];
+  fears: NameItem[];
+  flaws: NameItem[];
+  beliefs: NameItem[];
+  conflicts: NameItem[];
+  quotes: NameItem[];
+  distinguishingMarks: NameItem[];
+  items: NameItem[];
+  affiliations: NameItem[];
+  role: string;
+  biography?: string | null;
+  history?: string | null;
+  speechPattern?: string | null;
+  catchphrase?: string | null;
+  residence?: string | null;
+  notes?: string | null;
+  color?: string | null;
 }
 
 export interface SeriesDetailProps {
@@ -288,6 +529,10 @@ export interface UpdateChapterData {
   chapterOrder: number;
 }
 
+export interface UpdateCharacterData {
+  character: CharacterPropsPost;
+}
+
 export interface UpdateGuidelineData {
   bookId: string;
   tone?: string | null;
@@ -300,6 +545,10 @@ export interface UpdateGuidelineData {
   pacing?: string | null;
   intendedAudience?: string | null;
   keyMessages?: string | null;
+}
+
+export interface UpdateSeriesCharacterData {
+  character: SeriesCharacterPropsPost;
 }
 
 export interface UpdateSeriesData {
@@ -331,6 +580,18 @@ export interface BackEndCommands {
     args: { data: AddChapterData; };
     answer: string;
   };
+  add_character_attribute: {
+    args: { data: AddCharacterAttributeData; };
+    answer: string;
+  };
+  add_series_character: {
+    args: { data: AddSeriesCharacterData; };
+    answer: string;
+  };
+  add_series_character_attribute: {
+    args: { data: AddSeriesCharacterAttributeData; };
+    answer: string;
+  };
   auto_migrate_electron: {
     args: Record<string, never>;
     answer: AutoMigrationResult;
@@ -341,6 +602,10 @@ export interface BackEndCommands {
   };
   create_book: {
     args: { data: CreateBookData; };
+    answer: string;
+  };
+  create_character: {
+    args: { data: CreateCharacterData; };
     answer: string;
   };
   create_series: {
@@ -355,13 +620,33 @@ export interface BackEndCommands {
     args: { data: DeleteBookData; };
     answer: boolean;
   };
+  delete_character: {
+    args: { data: DeleteCharacterData; };
+    answer: boolean;
+  };
+  delete_character_attribute: {
+    args: { data: DeleteCharacterAttributeData; };
+    answer: boolean;
+  };
   delete_series: {
     args: { data: DeleteSeriesData; };
+    answer: boolean;
+  };
+  delete_series_character: {
+    args: { data: DeleteSeriesCharacterData; };
+    answer: boolean;
+  };
+  delete_series_character_attribute: {
+    args: { data: DeleteSeriesCharacterAttributeData; };
     answer: boolean;
   };
   dev_reset_all: {
     args: Record<string, never>;
     answer: null;
+  };
+  export_book: {
+    args: { data: ExportBookData; };
+    answer: number[];
   };
   get_ai_guideline: {
     args: { data: GetGuidelineData; };
@@ -375,6 +660,10 @@ export interface BackEndCommands {
     args: { bookId: string; };
     answer: BookProps;
   };
+  get_book_export_info: {
+    args: { data: ExportInfoData; };
+    answer: ChapterExportInfo[];
+  };
   get_books: {
     args: Record<string, never>;
     answer: BookProps[];
@@ -386,6 +675,14 @@ export interface BackEndCommands {
   get_chapters: {
     args: { bookId: string; };
     answer: ChapterProps[];
+  };
+  get_character_attributes: {
+    args: { data: GetCharacterAttributesData; };
+    answer: CharacterAttribute[];
+  };
+  get_character_list: {
+    args: { data: GetCharacterListData; };
+    answer: CharacterListResponse;
   };
   get_companion_content: {
     args: { data: GetCompanionData; };
@@ -406,6 +703,14 @@ export interface BackEndCommands {
   get_series_books: {
     args: { data: GetSeriesBooksData; };
     answer: SeriesBookProps[];
+  };
+  get_series_character_attributes: {
+    args: { data: GetSeriesCharacterAttributesData; };
+    answer: CharacterAttributesResponse;
+  };
+  get_series_character_list: {
+    args: { data: GetSeriesCharacterListData; };
+    answer: SeriesCharacterListProps[];
   };
   get_series_detail: {
     args: { data: GetSeriesDetailData; };
@@ -511,12 +816,20 @@ export interface BackEndCommands {
     args: { data: UpdateChapterData; };
     answer: boolean;
   };
+  update_character: {
+    args: { data: UpdateCharacterData; };
+    answer: boolean;
+  };
   update_guideline: {
     args: { data: UpdateGuidelineData; };
     answer: boolean;
   };
   update_series: {
     args: { data: UpdateSeriesData; };
+    answer: boolean;
+  };
+  update_series_character: {
+    args: { data: UpdateSeriesCharacterData; };
     answer: boolean;
   };
   update_user_info: {
@@ -528,25 +841,39 @@ export interface BackEndCommands {
 export const backEndCommandNames = [
   'add_book_to_series',
   'add_chapter',
+  'add_character_attribute',
+  'add_series_character',
+  'add_series_character_attribute',
   'auto_migrate_electron',
   'check_electron_migration',
   'create_book',
+  'create_character',
   'create_series',
   'db_initialize',
   'delete_book',
+  'delete_character',
+  'delete_character_attribute',
   'delete_series',
+  'delete_series_character',
+  'delete_series_character_attribute',
   'dev_reset_all',
+  'export_book',
   'get_ai_guideline',
   'get_book',
   'get_book_basic_information',
+  'get_book_export_info',
   'get_books',
   'get_chapter_content',
   'get_chapters',
+  'get_character_attributes',
+  'get_character_list',
   'get_companion_content',
   'get_guideline',
   'get_last_chapter',
   'get_platform',
   'get_series_books',
+  'get_series_character_attributes',
+  'get_series_character_list',
   'get_series_detail',
   'get_series_for_book',
   'get_series_list',
@@ -573,7 +900,9 @@ export const backEndCommandNames = [
   'update_book_basic_info',
   'update_book_tool_setting',
   'update_chapter',
+  'update_character',
   'update_guideline',
   'update_series',
+  'update_series_character',
   'update_user_info',
 ] as const;

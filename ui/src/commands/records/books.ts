@@ -1,6 +1,6 @@
 // Records of books, series and guidelines as the commands take and answer them.
 
-export type { BookProps, BookToolsSettings, CreateBookData, CreateSeriesData, GuideLineProps, SeriesBookProps, SeriesDetailProps, SeriesListItemProps, UpdateBookBasicInfoData, UpdateGuidelineData, UpdateSeriesData } from '../generated/commandTable';
+export type { BookProps, BookToolsSettings, ChapterExportInfo, CreateBookData, CreateSeriesData, GuideLineProps, SeriesBookProps, SeriesDetailProps, SeriesListItemProps, UpdateBookBasicInfoData, UpdateGuidelineData, UpdateSeriesData } from '../generated/commandTable';
 import type { BookProps, BookToolsSettings } from '../generated/commandTable';
 
 export type BookToolName = keyof BookToolsSettings;
@@ -8,12 +8,5 @@ export type BookToolName = keyof BookToolsSettings;
 // A book's basic information as the local command or the web service
 // answers it: the local record's fields, and from the server also the
 // assistant's switch and fields of its own.
-export type BookRecord = Partial<BookProps> & { bookId: string; sorvaneEnabled?: boolean; [field: string]: unknown };
-
-export interface ChapterExportInfo {
-  chapterId: string;
-  title: string;
-  chapterOrder: number;
-  availableVersions: number[];
-}
+export type BookRecord = Partial<BookProps> & { bookId: string; sorvaneEnabled?: boolean };
 

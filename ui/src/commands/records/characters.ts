@@ -1,4 +1,5 @@
-// Records of book characters and their attribute lists.
+// Records of book characters and their attribute lists. The character the
+// screens send keeps its items' ids (the back end reads only the names).
 
 export interface AttributeItem {
   id?: string;
@@ -35,14 +36,5 @@ export type CharacterPropsPost = {
   seriesCharacterId?: string | null;
 } & Record<CharacterSection, AttributeItem[]>;
 
-export type CharacterProps = CharacterPropsPost & { id: string };
-
-export interface CharacterListResponse {
-  enabled: boolean;
-  characters: CharacterProps[];
-}
-
-export interface CharacterAttribute {
-  type: string;
-  values: { id: string; name: string }[];
-}
+// The list and the attribute groups as the back end answers them.
+export type { CharacterAttribute, CharacterListResponse, CharacterProps } from '../generated/commandTable';
