@@ -34,7 +34,7 @@ const texts = {
     remaining: /Tentatives restantes/,
     attempts: (count) => `Tentatives restantes : ${count}`,
     locked: 'Trop de tentatives. Veuillez vous reconnecter en ligne.',
-    welcome: 'Bienvenue ana',
+    welcome: 'Bibliothèque',
     backToOnline: 'Retour en ligne',
   },
   en: {
@@ -45,7 +45,7 @@ const texts = {
     remaining: /Attempts remaining/,
     attempts: (count) => `Attempts remaining: ${count}`,
     locked: 'Too many attempts. Please sign in online.',
-    welcome: 'Welcome ana',
+    welcome: 'Library',
     backToOnline: 'Back online',
   },
 };

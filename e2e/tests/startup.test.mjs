@@ -23,7 +23,7 @@ describe('start-up of the main window', () => {
     await run.service.clearLog();
     const { page, steps } = await openTraced();
 
-    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await page.getByRole('heading', { name: 'Bibliothèque' }).waitFor();
     assert.deepEqual(steps, [
       'auto_migrate_electron',
       'get_token',
@@ -85,7 +85,7 @@ describe('start-up of the main window', () => {
     await mkdir(join(run.dataDir, `velkora-local-${user.id}.db`));
     const { page, steps } = await openTraced();
 
-    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await page.getByRole('heading', { name: 'Bibliothèque' }).waitFor();
     const notices = page.locator('[data-kind="error"]');
     await eventually(async () => (await notices.count()) === 2);
     assert.deepEqual(await notices.allTextContents(), [

@@ -1,6 +1,7 @@
 // The service's own small store, in memory, seeded with one known account.
 import { randomBytes, randomUUID } from 'node:crypto';
 
+import { Library } from './library.mjs';
 import { ChapterShelf } from './chapters.mjs';
 
 export const SEED_USER = Object.freeze({
@@ -36,7 +37,10 @@ export class Store {
       changelog: null,
     };
     this.crashReports = [];
+    this.library = new Library();
     this.chapters = new ChapterShelf();
+    // Characters by id, of books and of series (endpoints/characters.mjs).
+    this.characters = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 
