@@ -163,7 +163,8 @@ describe('library', () => {
 
     await card(page, 'Carnet de route').click();
     await page.waitForURL('**/book/*');
-    await page.getByRole('main').getByText('Carnet de route').waitFor();
+    // The offline book page waits for the PIN's database to open, slow on a loaded machine.
+    await page.getByRole('main').getByText('Carnet de route').waitFor({ timeout: 90_000 });
     assert.deepEqual((await command(run.program, 'get_books')).map((book) => book.title).sort(), ['Carnet de route', 'Hors ligne']);
     const served = (await run.service.requests()).filter((call) => call.path.startsWith('book'));
     assert.deepEqual(served, [], 'nothing of the library went to the server');

@@ -13,8 +13,8 @@ export function register(router, { store }) {
     const order = call.body;
     const owner = isObjectBody(order) ? ownerOf(order.email) : null;
     if (!owner) return sendError(res, call, 400, 'Ordre invalide.', 'Invalid order.');
-    const books = (order.books ?? []).map((spec) => store.library.putBook(owner.id, spec));
-    const series = (order.series ?? []).map((spec) => store.library.putSeries(owner.id, spec));
+    const books = (order.books ?? []).map((entry) => store.library.putBook(owner.id, entry));
+    const series = (order.series ?? []).map((entry) => store.library.putSeries(owner.id, entry));
     sendJson(res, 200, { books, series });
   });
 

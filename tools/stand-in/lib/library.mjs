@@ -21,35 +21,35 @@ export class Library {
   }
 
   // A book from a test's or a request's description; unknown keys are kept.
-  putBook(userId, spec) {
+  putBook(userId, entry) {
     const book = {
-      bookId: spec.bookId ?? randomUUID(),
-      title: text(spec.title),
-      subTitle: text(spec.subTitle),
-      summary: text(spec.summary),
-      publicationDate: text(spec.publicationDate),
-      desiredWordCount: Number.isInteger(spec.desiredWordCount) ? spec.desiredWordCount : 0,
-      totalWordCount: Number.isInteger(spec.totalWordCount) ? spec.totalWordCount : 0,
-      coverImage: text(spec.coverImage),
-      isPublished: spec.isPublished === true,
-      sorvaneEnabled: spec.sorvaneEnabled !== false,
-      tools: Object.fromEntries(TOOL_NAMES.map((name) => [name, spec.tools?.[name] === true])),
-      guideLine: spec.guideLine ?? null,
-      chapters: spec.chapters ?? [],
-      lastUpdate: spec.lastUpdate ?? seconds(),
+      bookId: entry.bookId ?? randomUUID(),
+      title: text(entry.title),
+      subTitle: text(entry.subTitle),
+      summary: text(entry.summary),
+      publicationDate: text(entry.publicationDate),
+      desiredWordCount: Number.isInteger(entry.desiredWordCount) ? entry.desiredWordCount : 0,
+      totalWordCount: Number.isInteger(entry.totalWordCount) ? entry.totalWordCount : 0,
+      coverImage: text(entry.coverImage),
+      isPublished: entry.isPublished === true,
+      sorvaneEnabled: entry.sorvaneEnabled !== false,
+      tools: Object.fromEntries(TOOL_NAMES.map((name) => [name, entry.tools?.[name] === true])),
+      guideLine: entry.guideLine ?? null,
+      chapters: entry.chapters ?? [],
+      lastUpdate: entry.lastUpdate ?? seconds(),
     };
     this.shelfOf(userId).books.set(book.bookId, book);
     return book;
   }
 
-  putSeries(userId, spec) {
+  putSeries(userId, entry) {
     const series = {
-      id: spec.id ?? randomUUID(),
-      name: text(spec.name),
-      description: text(spec.description),
-      coverImage: spec.coverImage ?? null,
-      bookIds: Array.isArray(spec.bookIds) ? spec.bookIds.filter((id) => typeof id === 'string') : [],
-      lastUpdate: spec.lastUpdate ?? seconds(),
+      id: entry.id ?? randomUUID(),
+      name: text(entry.name),
+      description: text(entry.description),
+      coverImage: entry.coverImage ?? null,
+      bookIds: Array.isArray(entry.bookIds) ? entry.bookIds.filter((id) => typeof id === 'string') : [],
+      lastUpdate: entry.lastUpdate ?? seconds(),
     };
     this.shelfOf(userId).series.set(series.id, series);
     return series;
