@@ -107,10 +107,10 @@ describe('the channel of a book screen', () => {
     expect(showError.mock.calls).toEqual([['Erreur inconnue']]);
   });
 
-  it('rejects with the failure through fetch and send, queuing nothing and showing nothing', async () => {
+  it('rejects with the failure through readOrThrow and writeOrThrow, queuing nothing and showing nothing', async () => {
     const { channel, addToQueue, showError } = channelFor(states.serverWithCopy, { serverFails: true });
-    await expect(channel.send(rename)).rejects.toThrow('Le service ne répond pas');
-    await expect(channel.fetch({ command: 'get_books', args: {}, server: { method: 'GET', path: 'books' } })).rejects.toThrow('Le service ne répond pas');
+    await expect(channel.writeOrThrow(rename)).rejects.toThrow('Le service ne répond pas');
+    await expect(channel.readOrThrow({ command: 'get_books', args: {}, server: { method: 'GET', path: 'books' } })).rejects.toThrow('Le service ne répond pas');
     expect(addToQueue).not.toHaveBeenCalled();
     expect(showError).not.toHaveBeenCalled();
   });

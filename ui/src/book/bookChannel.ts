@@ -2,9 +2,9 @@
 // when the user works offline or the work is kept only on this machine, the
 // web service otherwise; a change sent to the web service for a work that
 // also has a synchronised local copy is queued so that copy follows.
-// `fetch` and `send` reject with the failure for screens that answer it
-// themselves; `read` and `write` show it as an error toast and answer
-// undefined.
+// `readOrThrow` and `writeOrThrow` reject with the failure, for screens
+// that word it themselves; `read` and `write` show it as an error toast and
+// answer undefined.
 import type { Lang, Query } from '../api/apiUrl';
 import type { WebService } from '../api/webService';
 import type { AnswerOf, ArgsOf, CommandName, DataCommandName, DataOf } from '../commands/commandTable';
@@ -71,11 +71,11 @@ export interface BookChannel {
   ready: boolean;
   // Reads through the local command or the web service. The web service
   // answers the same record as the command (not checked here).
-  fetch<N extends CommandName>(request: ReadRequest<N>): Promise<AnswerOf<N>>;
+  readOrThrow<N extends CommandName>(request: ReadRequest<N>): Promise<AnswerOf<N>>;
   // Writes through the local command or the web service, queuing the change
   // for a synchronised local copy after the server took it (a refused
   // request queues nothing).
-  send<N extends DataCommandName>(request: WriteRequest<N>): Promise<WriteResult<N>>;
+  writeOrThrow<N extends DataCommandName>(request: WriteRequest<N>): Promise<WriteResult<N>>;
   // The same, the failure shown (its message, else the request's
   // failureText, else the general text) and answered as undefined.
   read<N extends CommandName>(request: ReadRequest<N>): Promise<AnswerOf<N> | undefined>;
@@ -122,11 +122,11 @@ export function createBookChannel({ state, readiness, web, invoke, addToQueue, s
   const channel: BookChannel = {
     road,
     ready: canTakeRoad(state, readiness),
-    async fetch(request) {
+    async readOrThrow(request) {
       const answer = road === 'local' ? await invoke(request.command, request.args) : await sendToServer(web, request.server);
       return answer as AnswerOf<typeof request.command>;
     },
-    async send(request) {
+    async writeOrThrow(request) {
       if (road === 'local') {
         const answer = await invoke(request.command, { data: request.data });
         return { road, answer: answer as AnswerOf<typeof request.command> };
@@ -135,8 +135,8 @@ export function createBookChannel({ state, readiness, web, invoke, addToQueue, s
       if (queuesChanges(state)) addToQueue(request.command, request.queued ? request.queued(answer) : request.data);
       return { road, answer };
     },
-    read: (request) => shown(() => channel.fetch(request), request.failureText),
-    write: (request) => shown(() => channel.send(request), request.failureText),
+    read: (request) => shown(() => channel.readOrThrow(request), request.failureText),
+    write: (request) => shown(() => channel.writeOrThrow(request), request.failureText),
   };
   return channel;
 }

@@ -27,13 +27,13 @@ export function useChapterChannel() {
       canCall: () => channel.ready,
 
       loadChapters: async (): Promise<ChapterEntry[] | null> =>
-        channel.fetch({ command: 'get_chapters', args: { bookId }, server: { method: 'GET', path: 'book/chapters', query: { id: bookId } } }),
+        channel.readOrThrow({ command: 'get_chapters', args: { bookId }, server: { method: 'GET', path: 'book/chapters', query: { id: bookId } } }),
 
       // The new chapter's id. The local copy is given the server's id, so
       // it holds the same chapter rather than a second one.
       addChapter: async (title: string, chapterOrder: number): Promise<string | null> => {
         const data = { bookId, title, chapterOrder };
-        const { answer } = await channel.send({
+        const { answer } = await channel.writeOrThrow({
           command: 'add_chapter',
           data,
           server: { method: 'POST', path: 'chapter/add', body: { bookId, chapterOrder, title } },
@@ -44,7 +44,7 @@ export function useChapterChannel() {
 
       updateChapter: async (chapterId: string, title: string, chapterOrder: number): Promise<unknown> => {
         const data = { chapterId, title, chapterOrder };
-        const { answer } = await channel.send({
+        const { answer } = await channel.writeOrThrow({
           command: 'update_chapter',
           data,
           server: { method: 'POST', path: 'chapter/update', body: { chapterId, chapterOrder, title } },
@@ -55,7 +55,7 @@ export function useChapterChannel() {
       // The server and the local copy are given the same deletion second.
       removeChapter: async (chapterId: string): Promise<unknown> => {
         const data = { chapterId, bookId, deletedAt: deletionTime() };
-        const { answer } = await channel.send({
+        const { answer } = await channel.writeOrThrow({
           command: 'remove_chapter',
           data,
           server: { method: 'DELETE', path: 'chapter/remove', body: { bookId, chapterId, deletedAt: data.deletedAt } },
@@ -64,17 +64,17 @@ export function useChapterChannel() {
       },
 
       lastChapter: async (): Promise<ChapterProps | null> =>
-        channel.fetch({ command: 'get_last_chapter', args: { bookId }, server: { method: 'GET', path: 'chapter/last-chapter', query: { bookid: bookId } } }),
+        channel.readOrThrow({ command: 'get_last_chapter', args: { bookId }, server: { method: 'GET', path: 'chapter/last-chapter', query: { bookid: bookId } } }),
 
       wholeChapter: async (chapterId: string, version: number): Promise<ChapterProps | null> =>
-        channel.fetch({
+        channel.readOrThrow({
           command: 'get_whole_chapter',
           args: { data: { id: chapterId, version, bookId } },
           server: { method: 'GET', path: 'chapter/whole', query: { bookid: bookId, id: chapterId, version } },
         }),
 
       companion: async (chapterId: string, version: number): Promise<ChapterContent | null> =>
-        channel.fetch({
+        channel.readOrThrow({
           command: 'get_companion_content',
           args: { data: { chapterId, version } },
           server: { method: 'GET', path: 'chapter/content/companion', query: { bookid: bookId, chapterid: chapterId, version } },
@@ -83,7 +83,7 @@ export function useChapterChannel() {
       // The online save carries no language: the server reads it as French.
       saveContent: async (save: OnlineSave): Promise<unknown> => {
         const { chapterId, version, content, totalWordCount } = save;
-        const { answer } = await channel.send({
+        const { answer } = await channel.writeOrThrow({
           command: 'save_chapter_content',
           data: { chapterId, version, content, totalWordCount },
           server: { method: 'POST', path: 'chapter/content', body: save, language: 'fr' },

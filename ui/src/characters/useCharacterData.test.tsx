@@ -76,7 +76,7 @@ describe('useCharacterData', () => {
     const { hook, alerts, setBook } = mount('book', 'b1', openBook({ localBook: true }));
     await waitFor(() => expect(hook.result.current.isLoading).toBe(false));
     expect(hook.result.current.characters.map((c) => c.name)).toEqual(['Ana']);
-    expect(fake.commandCalls('get_character_list')).toEqual([{ bookId: 'b1', enabled: true }]);
+    expect(fake.commandCalls('get_character_list')).toEqual([{ bookId: 'b1' }]);
     expect(setBook).toHaveBeenCalledWith(expect.objectContaining({ tools: { ...tools, characters: true } }));
 
     // A new character: the name and the role are asked for before any call.

@@ -4,6 +4,7 @@ import type {
   BookToolName,
   CreateBookData,
   CreateSeriesData,
+  ExportBookData,
   UpdateBookBasicInfoData,
   UpdateGuidelineData,
   UpdateSeriesData,
@@ -21,6 +22,8 @@ export const getBookBasicInformation = (bookId: string) =>
   invokeCommand('get_book_basic_information', { bookId });
 export const getBookExportInfo = (bookId: string) =>
   invokeCommand('get_book_export_info', { data: { bookId } });
+// The document's bytes, one number per byte.
+export const exportBook = (record: ExportBookData) => invokeCommand('export_book', { data: record });
 
 export const getGuideline = (id: string) => invokeCommand('get_guideline', { data: { id } });
 export const updateGuideline = (record: UpdateGuidelineData) =>

@@ -9,7 +9,8 @@ import { FieldRow } from '../components/FieldRow';
 import { SelectBox } from '../components/SelectBox';
 import { TextAreaCounter } from '../components/TextAreaCounter';
 import { TextInput } from '../components/TextInput';
-import { useTranslations, type KeyUnder } from '../i18n/useTranslations';
+import { chapterVersions } from '../chapters/chapterVersions';
+import { useTranslations } from '../i18n/useTranslations';
 import { ModalDialog } from '../layout/ModalDialog';
 import { messageOf } from '../shared/messageOf';
 import { useSyncedBooks } from '../sync/SyncContexts';
@@ -23,13 +24,6 @@ interface ParsedChapter {
 }
 
 const docxType = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
-const versions: { value: string; labelKey: KeyUnder<'chapterVersions'> }[] = [
-  { value: '1', labelKey: 'prompt' },
-  { value: '2', labelKey: 'draft' },
-  { value: '3', labelKey: 'refine' },
-  { value: '4', labelKey: 'review' },
-  { value: '5', labelKey: 'final' },
-];
 const frenchDigits = new Intl.NumberFormat('fr-FR');
 
 // A DOCX document turned into a server book: the service cuts it into
@@ -145,7 +139,7 @@ export function ImportBookForm({ onClose }: { onClose: () => void }) {
             <FieldRow fieldName={t('fields.title')} input={<TextInput value={title} setValue={(event) => setTitle(event.target.value)} placeholder={tf('bookTitlePlaceholder')} />} />
             <FieldRow fieldName={t('fields.subTitle')} input={<TextInput value={subTitle} setValue={(event) => setSubTitle(event.target.value)} placeholder={tf('subtitlePlaceholder')} />} />
             <FieldRow fieldName={t('fields.summary')} input={<TextAreaCounter value={summary} setValue={(event) => setSummary(event.target.value)} placeholder={tf('summaryPlaceholder')} />} />
-            <FieldRow fieldName={t('fields.version')} input={<SelectBox data={versions.map(({ value, labelKey }) => ({ value, label: tv(labelKey) }))} defaultValue={version} onChangeCallBack={(event) => setVersion(event.target.value)} label={t('fields.version')} />} />
+            <FieldRow fieldName={t('fields.version')} input={<SelectBox data={chapterVersions.map(({ value, key }) => ({ value: String(value), label: tv(key) }))} defaultValue={version} onChangeCallBack={(event) => setVersion(event.target.value)} label={t('fields.version')} />} />
             <div className="flex flex-col gap-3">
               <div className="flex flex-wrap items-center justify-between gap-2">
                 <div className="flex items-center gap-2">

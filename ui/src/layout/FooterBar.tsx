@@ -3,9 +3,8 @@ import { useMemo } from 'react';
 
 import { useBook, useChapter, useEditor } from '../book/BookContext';
 import { countPages, countParagraphs, countWords } from '../editor/documentCounts';
-import { useTranslations, type KeyUnder } from '../i18n/useTranslations';
-
-const versionKeys: Record<number, KeyUnder<'chapterVersions'> | undefined> = { 1: 'prompt', 2: 'draft', 3: 'refine', 4: 'review', 5: 'final' };
+import { versionKeyOf } from '../chapters/chapterVersions';
+import { useTranslations } from '../i18n/useTranslations';
 
 function Figure({ icon: Icon, value, label }: { icon: LucideIcon; value: number; label: string }) {
   return (
@@ -30,7 +29,7 @@ export function FooterBar() {
     return { words: countWords(doc), paragraphs: countParagraphs(doc) };
   }, [doc]);
 
-  const versionKey = versionKeys[chapter?.chapterContent?.version ?? 0];
+  const versionKey = versionKeyOf(chapter?.chapterContent?.version);
   return (
     <footer className="flex h-8 shrink-0 items-center justify-between gap-4 border-t border-secondary bg-tertiary px-4 text-xs text-muted" data-testid="footer-bar">
       <div className="flex min-w-0 items-center gap-2 truncate">

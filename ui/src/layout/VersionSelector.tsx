@@ -3,19 +3,11 @@ import { useEffect, useRef } from 'react';
 import { useAlerts } from '../alerts/AlertContext';
 import { useBook, useChapter } from '../book/BookContext';
 import { useBookChannel } from '../book/useBookChannel';
+import { chapterVersions } from '../chapters/chapterVersions';
 import type { ChapterProps } from '../commands/records/chapters';
 import { useUnsavedChanges } from '../editor/UnsavedChanges';
-import { useTranslations, type TranslationKey } from '../i18n/useTranslations';
+import { useTranslations } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
-
-// The five versions of a chapter, in the order offered.
-const chapterVersions: { value: number; labelKey: TranslationKey }[] = [
-  { value: 1, labelKey: 'chapterVersions.prompt' },
-  { value: 2, labelKey: 'chapterVersions.draft' },
-  { value: 3, labelKey: 'chapterVersions.refine' },
-  { value: 4, labelKey: 'chapterVersions.review' },
-  { value: 5, labelKey: 'chapterVersions.final' },
-];
 
 // The prompt version is written with the assistant, so it is offered only
 // where the assistant is.
@@ -68,7 +60,7 @@ export function VersionSelector() {
     >
       {offeredVersions(offline, book.sorvaneEnabled !== false).map((version) => (
         <option key={version.value} value={version.value}>
-          {t(version.labelKey)}
+          {t(`chapterVersions.${version.key}`)}
         </option>
       ))}
     </select>

@@ -23,6 +23,7 @@ import type correctorPanel from '../locales/fr/correctorPanel.json';
 import type draftCompanion from '../locales/fr/draftCompanion.json';
 import type editor from '../locales/fr/editor.json';
 import type errors from '../locales/fr/errors.json';
+import type exportOption from '../locales/fr/exportOption.json';
 import type feedback from '../locales/fr/feedback.json';
 import type guideLineSetting from '../locales/fr/guideLineSetting.json';
 import type homePage from '../locales/fr/homePage.json';
@@ -79,6 +80,7 @@ export interface FrenchCatalogue {
   draftCompanion: typeof draftCompanion;
   editor: typeof editor;
   errors: typeof errors;
+  exportOption: typeof exportOption;
   feedback: typeof feedback;
   guideLineSetting: typeof guideLineSetting;
   homePage: typeof homePage;
@@ -136,6 +138,7 @@ export const catalogueNamespaces = [
   'draftCompanion',
   'editor',
   'errors',
+  'exportOption',
   'feedback',
   'guideLineSetting',
   'homePage',
