@@ -6,7 +6,8 @@ import * as control from './control.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
 import * as registration from './registration.mjs';
+import * as story from './story.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
-export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport];
+export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, story];

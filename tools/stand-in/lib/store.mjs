@@ -34,6 +34,7 @@ export class Store {
       changelog: null,
     };
     this.crashReports = [];
+    this.stories = new Map(); // book id -> the story plan of a server book
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 
