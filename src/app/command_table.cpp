@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "app/command_registry.hpp"
 #include "helpers/json_depth.hpp"
@@ -15,7 +16,13 @@ std::string invalid_args(std::string_view key, std::string_view command, std::st
 }  // namespace detail
 
 void CommandTable::add(CommandDefinition definition) {
-  handlers_.insert_or_assign(std::move(definition.name), std::move(definition.handler));
+  // Two registrations of one name would leave one of them unreachable
+  // without a word: the table is built once at start, so this ends the
+  // program there, long before a page calls either.
+  if (handlers_.contains(definition.name)) {
+    throw std::logic_error("command " + definition.name + " is registered twice");
+  }
+  handlers_.emplace(std::move(definition.name), std::move(definition.handler));
 }
 
 const CommandHandler* CommandTable::find(std::string_view name) const {

@@ -14,6 +14,7 @@ namespace app {
 
 class CommandTable {
  public:
+  // Throws std::logic_error when the name is in the table already.
   void add(CommandDefinition definition);
   const CommandHandler* find(std::string_view name) const;
   std::vector<std::string> names() const;

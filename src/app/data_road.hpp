@@ -1,8 +1,18 @@
 // The full road of a data command: copy the session, lock the database
 // manager, take the user's connection, run the service, release the lock.
+//
+// A command that only hands its arguments to a service is one line:
+//
+//   table.add(app::user_command("get_book", service::get_book, app::param<std::string>("bookId")));
+//
+// which calls `service::get_book(conn, user_id, book_id, is_english)`.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "app/app_state.hpp"
+#include "app/command.hpp"
 #include "db/sqlite.hpp"
 #include "error/app_error.hpp"
 
@@ -27,6 +37,17 @@ auto with_user_connection(AppState& state, Service&& service) -> decltype(servic
   if (!connection) return fail(connection.error());
   UserContext context{**connection, session->user_id, session->is_english};
   return service(context);
+}
+
+// The command `name` reading `params` in order and answering
+// `service(conn, user_id, values..., is_english)` for the signed-in user.
+template <typename Service, typename... Ts>
+CommandDefinition user_command(std::string name, Service service, Param<Ts>... params) {
+  auto routine = [service](AppState& state, Ts... values) {
+    return with_user_connection(
+        state, [&](UserContext& user) { return service(user.conn, user.user_id, values..., user.is_english); });
+  };
+  return command(std::move(name), std::move(routine), params...);
 }
 
 }  // namespace app

@@ -151,6 +151,11 @@ int Statement::column_type(int column) const { return sqlite3_column_type(stmt_,
 
 int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 
+std::string_view Statement::column_name(int column) const {
+  const char* name = sqlite3_column_name(stmt_, column);
+  return name != nullptr ? std::string_view(name) : std::string_view();
+}
+
 Result<Transaction> Transaction::begin(Connection& connection) {
   const int depth = connection.transaction_depth_;
   const std::string sql = depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT velk_sp" + std::to_string(depth);

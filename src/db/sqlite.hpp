@@ -89,6 +89,8 @@ class Statement {
   int column_type(int column) const;
   // How many columns each row of the statement has.
   int column_count() const;
+  // The name SQLite gives a result column (its alias, else its own name).
+  std::string_view column_name(int column) const;
 
  private:
   Statement(sqlite3_stmt* stmt, sqlite3* db) : stmt_(stmt), db_(db) {}

@@ -211,6 +211,9 @@ Complaint read_value(const Json& value, T& out) {
     }
     out = std::move(list);
     return std::nullopt;
+  } else if constexpr (requires(T& target) { { T::read_json(value, target) } -> std::same_as<Complaint>; }) {
+    // A field type that reads itself (e.g. helpers::DeletionTime).
+    return T::read_json(value, out);
   } else if constexpr (Record<T>) {
     auto record = read_record<T>(value);
     if (!record) return record.error();
@@ -308,6 +311,8 @@ OrderedJson to_json(const T& value) {
     OrderedJson list = OrderedJson::array();
     for (const auto& item : value) list.push_back(to_json(item));
     return list;
+  } else if constexpr (requires { value.json_value(); }) {
+    return to_json(value.json_value());
   } else if constexpr (Record<T>) {
     return record_to_json(value);
   } else if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, std::nullptr_t>) {

@@ -55,6 +55,14 @@ TEST_F(DispatcherTest, EveryRegisteredNameIsACommandOfTheProgram) {
   for (const auto& name : app::command_table().names()) EXPECT_TRUE(known.contains(name)) << name;
 }
 
+TEST_F(DispatcherTest, ANameRegisteredTwiceIsRefused) {
+  app::CommandTable table;
+  auto nothing = [](app::AppState&) -> Result<void> { return {}; };
+  table.add(app::command("get_thing", nothing));
+  EXPECT_THROW(table.add(app::command("get_thing", nothing)), std::logic_error);
+  EXPECT_EQ(table.names(), std::vector<std::string>{"get_thing"});
+}
+
 TEST_F(DispatcherTest, ArgumentRefusalsNameKeyAndCommand) {
   app::CommandTable table;
   table.add(app::command(

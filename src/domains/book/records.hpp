@@ -9,15 +9,18 @@
 #include <string_view>
 #include <tuple>
 
+#include "db/declared_table.hpp"
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::book {
 
+using db::column;
 using helpers::json_record::field;
 
 // ---- store rows ----
 
-// One book as fetch_book and fetch_books read it; texts as stored (cipher).
+// One book as get_book and get_books read it; texts as stored (cipher).
 struct BookQuery {
   std::string book_id;
   std::string author_id;
@@ -29,6 +32,21 @@ struct BookQuery {
   std::optional<std::int64_t> desired_word_count;
   std::optional<std::int64_t> words_count;
   std::optional<std::string> cover_image;
+
+  static constexpr std::string_view table_name = "velk_books";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("book_id", &BookQuery::book_id),
+                      column("author_id", &BookQuery::author_id),
+                      column("title", &BookQuery::title),
+                      column("sub_title", &BookQuery::sub_title),
+                      column("summary", &BookQuery::summary),
+                      column("serie_id", &BookQuery::serie_id),
+                      column("desired_release_date", &BookQuery::desired_release_date),
+                      column("desired_word_count", &BookQuery::desired_word_count),
+                      column("words_count", &BookQuery::words_count),
+                      column("cover_image", &BookQuery::cover_image)};
+  }
 };
 
 // The editable fields of a book, in stored form: encrypted texts (or the
@@ -43,7 +61,8 @@ struct StoredBookFields {
   std::int64_t desired_word_count = 0;
 };
 
-// A whole velk_books row, as book exchange and synchronisation carry it.
+// A whole velk_books row, as book exchange and synchronisation carry it
+// (under its column names).
 struct VelkBooksTable {
   std::string book_id;
   std::string author_id;
@@ -60,21 +79,23 @@ struct VelkBooksTable {
   std::optional<std::string> cover_image;
 
   static constexpr std::string_view record_name = "VelkBooksTable";
-  static constexpr auto fields() {
-    return std::tuple{field("book_id", &VelkBooksTable::book_id),
-                      field("author_id", &VelkBooksTable::author_id),
-                      field("title", &VelkBooksTable::title),
-                      field("hashed_title", &VelkBooksTable::hashed_title),
-                      field("sub_title", &VelkBooksTable::sub_title),
-                      field("hashed_sub_title", &VelkBooksTable::hashed_sub_title),
-                      field("summary", &VelkBooksTable::summary),
-                      field("serie_id", &VelkBooksTable::serie_id),
-                      field("desired_release_date", &VelkBooksTable::desired_release_date),
-                      field("desired_word_count", &VelkBooksTable::desired_word_count),
-                      field("words_count", &VelkBooksTable::words_count),
-                      field("last_update", &VelkBooksTable::last_update),
-                      field("cover_image", &VelkBooksTable::cover_image)};
+  static constexpr std::string_view table_name = "velk_books";
+  static constexpr auto columns() {
+    return std::tuple{column("book_id", &VelkBooksTable::book_id),
+                      column("author_id", &VelkBooksTable::author_id),
+                      column("title", &VelkBooksTable::title),
+                      column("hashed_title", &VelkBooksTable::hashed_title),
+                      column("sub_title", &VelkBooksTable::sub_title),
+                      column("hashed_sub_title", &VelkBooksTable::hashed_sub_title),
+                      column("summary", &VelkBooksTable::summary),
+                      column("serie_id", &VelkBooksTable::serie_id),
+                      column("desired_release_date", &VelkBooksTable::desired_release_date),
+                      column("desired_word_count", &VelkBooksTable::desired_word_count),
+                      column("words_count", &VelkBooksTable::words_count),
+                      column("last_update", &VelkBooksTable::last_update),
+                      column("cover_image", &VelkBooksTable::cover_image)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // A whole book_tools row. Each switch column holds 1 (on) or 0 (off) when
@@ -90,16 +111,18 @@ struct BookToolsTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookToolsTable";
-  static constexpr auto fields() {
-    return std::tuple{field("book_id", &BookToolsTable::book_id),
-                      field("user_id", &BookToolsTable::user_id),
-                      field("characters_enabled", &BookToolsTable::characters_enabled),
-                      field("worlds_enabled", &BookToolsTable::worlds_enabled),
-                      field("locations_enabled", &BookToolsTable::locations_enabled),
-                      field("spells_enabled", &BookToolsTable::spells_enabled),
-                      field("notes_enabled", &BookToolsTable::notes_enabled),
-                      field("last_update", &BookToolsTable::last_update)};
+  static constexpr std::string_view table_name = "book_tools";
+  static constexpr auto columns() {
+    return std::tuple{column("book_id", &BookToolsTable::book_id),
+                      column("user_id", &BookToolsTable::user_id),
+                      column("characters_enabled", &BookToolsTable::characters_enabled),
+                      column("worlds_enabled", &BookToolsTable::worlds_enabled),
+                      column("locations_enabled", &BookToolsTable::locations_enabled),
+                      column("spells_enabled", &BookToolsTable::spells_enabled),
+                      column("notes_enabled", &BookToolsTable::notes_enabled),
+                      column("last_update", &BookToolsTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // The six values of a book's switches that synchronisation compares.
@@ -110,6 +133,17 @@ struct SyncedBookTools {
   std::int64_t locations_enabled = 0;
   std::int64_t spells_enabled = 0;
   std::int64_t notes_enabled = 0;
+
+  static constexpr std::string_view table_name = "book_tools";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("last_update", &SyncedBookTools::last_update),
+                      column("characters_enabled", &SyncedBookTools::characters_enabled),
+                      column("worlds_enabled", &SyncedBookTools::worlds_enabled),
+                      column("locations_enabled", &SyncedBookTools::locations_enabled),
+                      column("spells_enabled", &SyncedBookTools::spells_enabled),
+                      column("notes_enabled", &SyncedBookTools::notes_enabled)};
+  }
 };
 
 // ---- the tool switches as every tool reads them ----
@@ -186,7 +220,7 @@ struct UpdateBookBasicInfoData {
 
 struct DeleteBookData {
   std::string id;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteBookData";
   static constexpr auto fields() {

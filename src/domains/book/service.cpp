@@ -2,40 +2,30 @@
 
 #include "crypto/encryption.hpp"
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 #include "domains/book/repo.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::book::service {
 namespace {
 
-using crypto::stored_text::decrypt_unless_empty;
-using crypto::stored_text::encrypt_unless_empty;
-
 // The interface's view of a stored book, its texts decrypted; seriesId,
 // tools and bookMeta are left null for the caller.
 Result<BookProps> decrypted_props(BookQuery&& book, const std::string& key) {
-  auto title = decrypt_unless_empty(book.title, key);
-  if (!title) return fail(title.error());
-  auto sub_title = decrypt_unless_empty(book.sub_title, key);
-  if (!sub_title) return fail(sub_title.error());
-  auto summary = decrypt_unless_empty(book.summary, key);
-  if (!summary) return fail(summary.error());
-  auto cover_image = decrypt_unless_empty(book.cover_image, key);
-  if (!cover_image) return fail(cover_image.error());
-
+  crypto::FieldCipher cipher(key);
   BookProps props;
   props.bookId = std::move(book.book_id);
   props.authorId = std::move(book.author_id);
-  props.title = std::move(*title);
-  props.subTitle = std::move(*sub_title);
-  props.summary = std::move(*summary);
+  props.title = cipher.decrypt(book.title);
+  props.subTitle = cipher.decrypt(book.sub_title);
+  props.summary = cipher.decrypt(book.summary);
   props.serie = book.serie_id.value_or(0);
   props.publicationDate = book.desired_release_date.value_or("");
   props.desiredWordCount = book.desired_word_count.value_or(0);
   props.totalWordCount = book.words_count.value_or(0);
-  props.coverImage = std::move(*cover_image);
+  props.coverImage = cipher.decrypt(book.cover_image);
+  if (cipher.failure()) return fail(*cipher.failure());
   return props;
 }
 
@@ -44,19 +34,14 @@ Result<BookProps> decrypted_props(BookQuery&& book, const std::string& key) {
 // text (not the hash of it) when there is no subtitle.
 Result<StoredBookFields> stored_fields(const std::string& title, const std::string& sub_title,
                                        const std::string& summary, const std::string& key) {
-  auto encrypted_title = crypto::encryption::encrypt_data_with_user_key(title, key);
-  if (!encrypted_title) return fail(encrypted_title.error());
-  auto encrypted_sub_title = encrypt_unless_empty(sub_title, key);
-  if (!encrypted_sub_title) return fail(encrypted_sub_title.error());
-  auto encrypted_summary = encrypt_unless_empty(summary, key);
-  if (!encrypted_summary) return fail(encrypted_summary.error());
-
+  crypto::FieldCipher cipher(key);
   StoredBookFields fields;
-  fields.title = std::move(*encrypted_title);
+  fields.title = cipher.encrypt(title);
   fields.hashed_title = crypto::encryption::hash_element(title);
-  fields.sub_title = std::move(*encrypted_sub_title);
+  fields.sub_title = cipher.encrypt_unless_empty(sub_title);
   fields.hashed_sub_title = sub_title.empty() ? std::string() : crypto::encryption::hash_element(sub_title);
-  fields.summary = std::move(*encrypted_summary);
+  fields.summary = cipher.encrypt_unless_empty(summary);
+  if (cipher.failure()) return fail(*cipher.failure());
   return fields;
 }
 
@@ -130,17 +115,11 @@ Result<bool> update_book_basic_info(db::Connection& conn, const std::string& use
                                              is_english);
 }
 
-Result<bool> delete_book(db::Connection& conn, const std::string& user_id, const std::string& book_id,
-                         std::int64_t deleted_at, bool is_english) {
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto deleted = repo::delete_book(conn, user_id, book_id, is_english);
-    if (!deleted) return fail(deleted.error());
-    if (!*deleted) return false;
-    auto recorded =
-        tombstone::repo::insert(conn, book_id, "velk_books", book_id, std::nullopt, user_id, deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
-  });
+Result<bool> delete_book(db::Connection& conn, const std::string& user_id, const DeleteBookData& data,
+                         bool is_english) {
+  const tombstone::service::Tombstone tombstone{"velk_books", data.id, std::nullopt, data.deletedAt.seconds};
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, tombstone, is_english, [&] { return repo::delete_book(conn, user_id, data.id, is_english); });
 }
 
 Result<bool> update_book_tool_setting(db::Connection& conn, const std::string& user_id,

@@ -31,9 +31,9 @@ Result<bool> update_book_basic_info(db::Connection& conn, const std::string& use
 
 // Deletes the user's book with everything that hangs on it and records its
 // tombstone, both or neither. False (and no tombstone) when there was no
-// such book. `deleted_at` is in seconds.
-Result<bool> delete_book(db::Connection& conn, const std::string& user_id, const std::string& book_id,
-                         std::int64_t deleted_at, bool is_english);
+// such book.
+Result<bool> delete_book(db::Connection& conn, const std::string& user_id, const DeleteBookData& data,
+                         bool is_english);
 
 // Sets one tool switch; an unknown tool name is Validation "Unknown tool: {}"
 // before any SQL runs.

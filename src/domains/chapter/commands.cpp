@@ -4,7 +4,6 @@
 #include "app/data_road.hpp"
 #include "domains/chapter/repo.hpp"
 #include "domains/chapter/service.hpp"
-#include "domains/tombstone/deletion_time.hpp"
 #include "domains/tombstone/repo.hpp"
 
 namespace domains::chapter::commands {
@@ -37,7 +36,7 @@ Result<bool> update_chapter(AppState& state, UpdateChapterData data) {
 // The row and its tombstone go together: a tombstone that cannot be
 // recorded keeps the chapter in place.
 Result<bool> remove_chapter(AppState& state, RemoveChapterData data) {
-  const auto deleted_at = tombstone::deletion_time_in_seconds(data.deletedAt);
+  const auto deleted_at = data.deletedAt.seconds;
   return app::with_user_connection(state, [&](UserContext& u) {
     return db::in_transaction(u.conn, [&]() -> Result<bool> {
       auto deleted = repo::delete_chapter(u.conn, u.user_id, data.chapterId, u.is_english);

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace app {
@@ -46,7 +47,7 @@ struct UpdateChapterData {
 struct RemoveChapterData {
   std::string chapterId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "RemoveChapterData";
   static constexpr auto fields() {

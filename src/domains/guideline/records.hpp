@@ -8,10 +8,12 @@
 #include <string_view>
 #include <tuple>
 
+#include "db/declared_table.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::guideline {
 
+using db::column;
 using helpers::json_record::field;
 
 // ---- store rows ----
@@ -29,6 +31,21 @@ struct GuideLineQuery {
   std::optional<std::string> pacing;
   std::optional<std::string> intended_audience;
   std::optional<std::string> key_messages;
+
+  static constexpr std::string_view table_name = "book_guide_line";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("tone", &GuideLineQuery::tone),
+                      column("atmosphere", &GuideLineQuery::atmosphere),
+                      column("writing_style", &GuideLineQuery::writing_style),
+                      column("themes", &GuideLineQuery::themes),
+                      column("symbolism", &GuideLineQuery::symbolism),
+                      column("motifs", &GuideLineQuery::motifs),
+                      column("narrative_voice", &GuideLineQuery::narrative_voice),
+                      column("pacing", &GuideLineQuery::pacing),
+                      column("intended_audience", &GuideLineQuery::intended_audience),
+                      column("key_messages", &GuideLineQuery::key_messages)};
+  }
 };
 
 // An AI guideline row as its reader sees it; texts as stored.
@@ -43,6 +60,21 @@ struct GuideLineAIQuery {
   std::optional<std::string> atmosphere;
   std::optional<std::string> themes;
   std::optional<std::string> current_resume;
+
+  static constexpr std::string_view table_name = "book_ai_guide_line";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("user_id", &GuideLineAIQuery::user_id),
+                      column("book_id", &GuideLineAIQuery::book_id),
+                      column("narrative_type", &GuideLineAIQuery::narrative_type),
+                      column("dialogue_type", &GuideLineAIQuery::dialogue_type),
+                      column("verbe_tense", &GuideLineAIQuery::verbe_tense),
+                      column("langue", &GuideLineAIQuery::langue),
+                      column("global_resume", &GuideLineAIQuery::global_resume),
+                      column("atmosphere", &GuideLineAIQuery::atmosphere),
+                      column("themes", &GuideLineAIQuery::themes),
+                      column("current_resume", &GuideLineAIQuery::current_resume)};
+  }
 };
 
 // What an AI guideline write sets (texts in stored form). tone and
@@ -58,10 +90,17 @@ struct AIGuideLineValues {
   std::optional<std::string> themes;
 };
 
-// One (book, last update) pair of the synchronisation summaries.
+// One (book, last update) pair of the synchronisation summaries, of
+// either guideline table.
 struct SyncedGuideLine {
   std::string book_id;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_guide_line";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("book_id", &SyncedGuideLine::book_id), column("last_update", &SyncedGuideLine::last_update)};
+  }
 };
 
 // A whole book_guide_line row, as book exchange and synchronisation carry it.
@@ -81,21 +120,23 @@ struct BookGuideLineTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookGuideLineTable";
-  static constexpr auto fields() {
-    return std::tuple{field("user_id", &BookGuideLineTable::user_id),
-                      field("book_id", &BookGuideLineTable::book_id),
-                      field("tone", &BookGuideLineTable::tone),
-                      field("atmosphere", &BookGuideLineTable::atmosphere),
-                      field("writing_style", &BookGuideLineTable::writing_style),
-                      field("themes", &BookGuideLineTable::themes),
-                      field("symbolism", &BookGuideLineTable::symbolism),
-                      field("motifs", &BookGuideLineTable::motifs),
-                      field("narrative_voice", &BookGuideLineTable::narrative_voice),
-                      field("pacing", &BookGuideLineTable::pacing),
-                      field("intended_audience", &BookGuideLineTable::intended_audience),
-                      field("key_messages", &BookGuideLineTable::key_messages),
-                      field("last_update", &BookGuideLineTable::last_update)};
+  static constexpr std::string_view table_name = "book_guide_line";
+  static constexpr auto columns() {
+    return std::tuple{column("user_id", &BookGuideLineTable::user_id),
+                      column("book_id", &BookGuideLineTable::book_id),
+                      column("tone", &BookGuideLineTable::tone),
+                      column("atmosphere", &BookGuideLineTable::atmosphere),
+                      column("writing_style", &BookGuideLineTable::writing_style),
+                      column("themes", &BookGuideLineTable::themes),
+                      column("symbolism", &BookGuideLineTable::symbolism),
+                      column("motifs", &BookGuideLineTable::motifs),
+                      column("narrative_voice", &BookGuideLineTable::narrative_voice),
+                      column("pacing", &BookGuideLineTable::pacing),
+                      column("intended_audience", &BookGuideLineTable::intended_audience),
+                      column("key_messages", &BookGuideLineTable::key_messages),
+                      column("last_update", &BookGuideLineTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // A whole book_ai_guide_line row, as book exchange and synchronisation carry it.
@@ -114,20 +155,22 @@ struct BookAIGuideLineTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookAIGuideLineTable";
-  static constexpr auto fields() {
-    return std::tuple{field("user_id", &BookAIGuideLineTable::user_id),
-                      field("book_id", &BookAIGuideLineTable::book_id),
-                      field("global_resume", &BookAIGuideLineTable::global_resume),
-                      field("themes", &BookAIGuideLineTable::themes),
-                      field("verbe_tense", &BookAIGuideLineTable::verbe_tense),
-                      field("narrative_type", &BookAIGuideLineTable::narrative_type),
-                      field("langue", &BookAIGuideLineTable::langue),
-                      field("dialogue_type", &BookAIGuideLineTable::dialogue_type),
-                      field("tone", &BookAIGuideLineTable::tone),
-                      field("atmosphere", &BookAIGuideLineTable::atmosphere),
-                      field("current_resume", &BookAIGuideLineTable::current_resume),
-                      field("last_update", &BookAIGuideLineTable::last_update)};
+  static constexpr std::string_view table_name = "book_ai_guide_line";
+  static constexpr auto columns() {
+    return std::tuple{column("user_id", &BookAIGuideLineTable::user_id),
+                      column("book_id", &BookAIGuideLineTable::book_id),
+                      column("global_resume", &BookAIGuideLineTable::global_resume),
+                      column("themes", &BookAIGuideLineTable::themes),
+                      column("verbe_tense", &BookAIGuideLineTable::verbe_tense),
+                      column("narrative_type", &BookAIGuideLineTable::narrative_type),
+                      column("langue", &BookAIGuideLineTable::langue),
+                      column("dialogue_type", &BookAIGuideLineTable::dialogue_type),
+                      column("tone", &BookAIGuideLineTable::tone),
+                      column("atmosphere", &BookAIGuideLineTable::atmosphere),
+                      column("current_resume", &BookAIGuideLineTable::current_resume),
+                      column("last_update", &BookAIGuideLineTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // ---- command arguments ----

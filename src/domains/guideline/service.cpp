@@ -1,26 +1,12 @@
 #include "domains/guideline/service.hpp"
 
-#include "crypto/encryption.hpp"
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 #include "domains/guideline/repo.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::guideline::service {
 namespace {
-
-using crypto::stored_text::decrypt_unless_empty;
-using crypto::stored_text::encrypt_unless_empty;
-
-// A text of the writing guideline in stored form: not given is the empty
-// text; given (even empty) is encrypted.
-Result<std::optional<std::string>> stored_guideline_text(const std::optional<std::string>& plain,
-                                                         const std::string& key) {
-  if (!plain) return std::optional<std::string>(std::string());
-  auto encrypted = crypto::encryption::encrypt_data_with_user_key(*plain, key);
-  if (!encrypted) return fail(encrypted.error());
-  return std::optional<std::string>(std::move(*encrypted));
-}
 
 // The ten texts of a writing guideline: the stored column, the answer's
 // key and the argument's key of each.
@@ -46,20 +32,18 @@ constexpr GuidelineText guideline_texts[] = {
 }  // namespace
 
 Result<std::optional<GuideLineProps>> get_guide_line(db::Connection& conn, const std::string& user_id,
-                                                     const std::string& book_id, bool is_english) {
-  auto rows = repo::fetch_guide_line(conn, user_id, book_id, is_english);
+                                                     const GetGuidelineData& data, bool is_english) {
+  auto rows = repo::fetch_guide_line(conn, user_id, data.id, is_english);
   if (!rows) return fail(rows.error());
   if (rows->empty()) return std::optional<GuideLineProps>();
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
 
   const GuideLineQuery& row = rows->front();
+  crypto::FieldCipher cipher(*key);
   GuideLineProps props;
-  for (const auto& text : guideline_texts) {
-    auto plain = decrypt_unless_empty(row.*text.column, *key);
-    if (!plain) return fail(plain.error());
-    props.*text.answer = std::move(*plain);
-  }
+  for (const auto& text : guideline_texts) props.*text.answer = cipher.decrypt(row.*text.column);
+  if (cipher.failure()) return fail(*cipher.failure());
   return std::optional<GuideLineProps>(std::move(props));
 }
 
@@ -68,54 +52,57 @@ Result<bool> update_guide_line(db::Connection& conn, const std::string& user_id,
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
 
+  // A text not given is stored as the empty text; a given one (even empty)
+  // is encrypted.
+  crypto::FieldCipher cipher(*key);
   GuideLineQuery stored;
   for (const auto& text : guideline_texts) {
-    auto encrypted = stored_guideline_text(data.*text.argument, *key);
-    if (!encrypted) return fail(encrypted.error());
-    stored.*text.column = std::move(*encrypted);
+    const auto& plain = data.*text.argument;
+    stored.*text.column = plain ? cipher.encrypt(*plain) : std::string();
   }
+  if (cipher.failure()) return fail(*cipher.failure());
   const std::int64_t now = helpers::timestamp_in_seconds();
   return db::in_transaction(
       conn, [&] { return repo::update_guide_line(conn, user_id, data.bookId, stored, now, is_english); });
 }
 
-Result<GuideLineAI> get_guide_line_ai(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+Result<GuideLineAI> get_guide_line_ai(db::Connection& conn, const std::string& user_id, const GetGuidelineData& data,
                                       bool is_english) {
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
-  auto row = repo::fetch_guide_line_ai(conn, user_id, book_id, is_english);
+  auto row = repo::fetch_guide_line_ai(conn, user_id, data.id, is_english);
   if (!row) {
     if (row.error().kind() == error::AppError::Kind::NotFound) return GuideLineAI{};
     return fail(error::AppError::internal(
         error::pick(is_english, "Unknown error while fetching AI guideline.",
                     "Erreur inconnue lors de la recuperation de la ligne directrice de l'IA.")));
   }
-  auto global_resume = decrypt_unless_empty(row->global_resume, *key);
-  if (!global_resume) return fail(global_resume.error());
-  auto atmosphere = decrypt_unless_empty(row->atmosphere, *key);
-  if (!atmosphere) return fail(atmosphere.error());
-  auto themes = decrypt_unless_empty(row->themes, *key);
-  if (!themes) return fail(themes.error());
-  auto current_resume = decrypt_unless_empty(row->current_resume, *key);
-  if (!current_resume) return fail(current_resume.error());
-  return GuideLineAI{row->narrative_type, row->dialogue_type, std::move(*global_resume), std::move(*atmosphere),
-                     row->verbe_tense,    row->langue,        std::move(*current_resume), std::move(*themes)};
+  crypto::FieldCipher cipher(*key);
+  GuideLineAI answer{row->narrative_type,
+                     row->dialogue_type,
+                     cipher.decrypt(row->global_resume),
+                     cipher.decrypt(row->atmosphere),
+                     row->verbe_tense,
+                     row->langue,
+                     cipher.decrypt(row->current_resume),
+                     cipher.decrypt(row->themes)};
+  if (cipher.failure()) return fail(*cipher.failure());
+  return answer;
 }
 
 Result<bool> set_ai_guide_line(db::Connection& conn, const std::string& user_id, const UpdateAIGuidelineData& data,
                                bool is_english) {
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
-  auto plot_summary = encrypt_unless_empty(data.plotSummary, *key);
-  if (!plot_summary) return fail(plot_summary.error());
-  auto tone_atmosphere = encrypt_unless_empty(data.toneAtmosphere, *key);
-  if (!tone_atmosphere) return fail(tone_atmosphere.error());
-  auto themes = encrypt_unless_empty(data.themes, *key);
-  if (!themes) return fail(themes.error());
-
-  const AIGuideLineValues values{data.narrativeType,          data.dialogueType, std::move(*plot_summary),
-                                 std::move(*tone_atmosphere), data.verbTense,    data.language,
-                                 std::move(*themes)};
+  crypto::FieldCipher cipher(*key);
+  const AIGuideLineValues values{data.narrativeType,
+                                 data.dialogueType,
+                                 cipher.encrypt_unless_empty(data.plotSummary),
+                                 cipher.encrypt_unless_empty(data.toneAtmosphere),
+                                 data.verbTense,
+                                 data.language,
+                                 cipher.encrypt_unless_empty(data.themes)};
+  if (cipher.failure()) return fail(*cipher.failure());
   const std::int64_t now = helpers::timestamp_in_seconds();
   return db::in_transaction(
       conn, [&] { return repo::insert_ai_guide_line(conn, user_id, data.bookId, values, now, is_english); });

@@ -14,7 +14,7 @@ namespace domains::guideline::service {
 // The writing guideline decrypted, or none when the book has none (the key
 // is then not read).
 Result<std::optional<GuideLineProps>> get_guide_line(db::Connection& conn, const std::string& user_id,
-                                                     const std::string& book_id, bool is_english);
+                                                     const GetGuidelineData& data, bool is_english);
 
 // Writes the writing guideline (update, else insert, as one unit): every
 // given text is encrypted, the empty text included; a text not given is
@@ -24,7 +24,7 @@ Result<bool> update_guide_line(db::Connection& conn, const std::string& user_id,
 
 // The AI guideline decrypted; a book without one answers four zeros and
 // four empty texts. Reads the key first.
-Result<GuideLineAI> get_guide_line_ai(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+Result<GuideLineAI> get_guide_line_ai(db::Connection& conn, const std::string& user_id, const GetGuidelineData& data,
                                       bool is_english);
 
 // Writes the AI guideline (update, else insert, as one unit); empty texts

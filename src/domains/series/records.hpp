@@ -9,14 +9,18 @@
 #include <tuple>
 #include <vector>
 
+#include "db/declared_table.hpp"
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::series {
 
+using db::column;
 using helpers::json_record::field;
 
 // ---- store rows (texts as stored: names, descriptions and covers are cipher) ----
 
+// One series of the list with its links counted (a join: no table).
 struct SeriesListItem {
   std::string series_id;
   std::string name;
@@ -25,14 +29,29 @@ struct SeriesListItem {
   std::int64_t book_count = 0;
   // The linked book ids joined with ",", absent without books.
   std::optional<std::string> book_ids;
+
+  static constexpr auto columns() {
+    return std::tuple{column("series_id", &SeriesListItem::series_id), column("name", &SeriesListItem::name),
+                      column("description", &SeriesListItem::description),
+                      column("cover_image", &SeriesListItem::cover_image),
+                      column("book_count", &SeriesListItem::book_count),
+                      column("book_ids", &SeriesListItem::book_ids)};
+  }
 };
 
+// One linked book with its title and cover (a join: no table).
 struct SeriesBookResult {
   std::string series_id;
   std::string book_id;
   std::int64_t book_order = 0;
   std::string title;
   std::optional<std::string> cover_image;
+
+  static constexpr auto columns() {
+    return std::tuple{column("series_id", &SeriesBookResult::series_id), column("book_id", &SeriesBookResult::book_id),
+                      column("book_order", &SeriesBookResult::book_order), column("title", &SeriesBookResult::title),
+                      column("cover_image", &SeriesBookResult::cover_image)};
+  }
 };
 
 // A whole book_series row.
@@ -44,6 +63,15 @@ struct SeriesResult {
   std::optional<std::string> description;
   std::optional<std::string> cover_image;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_series";
+  static constexpr auto columns() {
+    return std::tuple{column("series_id", &SeriesResult::series_id), column("user_id", &SeriesResult::user_id),
+                      column("name", &SeriesResult::name), column("hashed_name", &SeriesResult::hashed_name),
+                      column("description", &SeriesResult::description),
+                      column("cover_image", &SeriesResult::cover_image),
+                      column("last_update", &SeriesResult::last_update)};
+  }
 };
 using SeriesTableResult = SeriesResult;
 
@@ -53,6 +81,14 @@ struct SeriesBooksTableResult {
   std::string book_id;
   std::int64_t book_order = 0;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "series_books";
+  static constexpr auto columns() {
+    return std::tuple{column("series_id", &SeriesBooksTableResult::series_id),
+                      column("book_id", &SeriesBooksTableResult::book_id),
+                      column("book_order", &SeriesBooksTableResult::book_order),
+                      column("last_update", &SeriesBooksTableResult::last_update)};
+  }
 };
 using SyncedSeriesBookResult = SeriesBooksTableResult;
 
@@ -61,6 +97,14 @@ struct SyncedSeriesResult {
   std::string name;
   std::optional<std::string> description;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_series";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("series_id", &SyncedSeriesResult::series_id), column("name", &SyncedSeriesResult::name),
+                      column("description", &SyncedSeriesResult::description),
+                      column("last_update", &SyncedSeriesResult::last_update)};
+  }
 };
 
 // One new position of a reordering.
@@ -97,7 +141,7 @@ struct UpdateSeriesData {
 
 struct DeleteSeriesData {
   std::string seriesId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "DeleteSeriesData";
   static constexpr auto fields() {
@@ -120,7 +164,7 @@ struct AddBookToSeriesData {
 struct RemoveBookFromSeriesData {
   std::string seriesId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "RemoveBookFromSeriesData";
   static constexpr auto fields() {
@@ -160,12 +204,6 @@ struct GetSeriesForBookData {
 
   static constexpr std::string_view record_name = "GetSeriesForBookData";
   static constexpr auto fields() { return std::tuple{field("bookId", &GetSeriesForBookData::bookId)}; }
-};
-
-// One position of a reordering as the service receives it (order from 1).
-struct BooksOrderPost {
-  std::string book_id;
-  std::int64_t order = 0;
 };
 
 // ---- answers (texts decrypted) ----

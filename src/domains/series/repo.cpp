@@ -36,57 +36,40 @@ Result<bool> changed(Result<std::int64_t>&& count) {
   return *count > 0;
 }
 
-SeriesResult read_series_row(db::RowReader& row) {
-  return {row.text(0),          row.text(1),          row.text(2),   row.text(3),
-          row.optional_text(4), row.optional_text(5), row.integer(6)};
-}
-
-SeriesBooksTableResult read_link_row(db::RowReader& row) {
-  return {row.text(0), row.text(1), row.integer(2), row.integer(3)};
-}
-
 constexpr const char* link_upsert_sql =
     "INSERT INTO series_books (series_id, book_id, book_order, last_update) VALUES (?1, ?2, ?3, ?4) "
     "ON CONFLICT(series_id, book_id) DO UPDATE SET book_order = excluded.book_order, "
     "last_update = excluded.last_update";
 
-constexpr const char* series_by_id_sql =
-    "SELECT series_id, user_id, name, hashed_name, description, cover_image, last_update FROM book_series "
-    "WHERE series_id = ?1 AND user_id = ?2";
-
 // An upsert changes one row whenever it succeeds.
 Result<bool> upsert_link(db::Connection& conn, const std::string& series_id, const std::string& book_id,
                          std::int64_t order, std::int64_t last_update, const MessagePair& pair, bool is_english) {
-  auto done = db::execute(
-      conn, link_upsert_sql,
-      [&](db::Statement& s) { s.bind(1, series_id).bind(2, book_id).bind(3, order).bind(4, last_update); }, pair,
-      is_english);
+  auto done = db::run(conn, link_upsert_sql, pair, is_english, series_id, book_id, order, last_update);
   if (!done) return fail(done.error());
   return true;
+}
+
+const std::string& series_by_id_sql() {
+  static const std::string sql = db::select_from<SeriesResult>(" WHERE series_id = ?1 AND user_id = ?2");
+  return sql;
 }
 
 }  // namespace
 
 Result<bool> delete_series(db::Connection& conn, const std::string& user_id, const std::string& series_id,
                            bool is_english) {
-  return changed(db::execute(
-      conn, "DELETE FROM book_series WHERE series_id = ?1 AND user_id = ?2",
-      [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); }, delete_pair, is_english));
+  return changed(db::run(conn, "DELETE FROM book_series WHERE series_id = ?1 AND user_id = ?2", delete_pair,
+                         is_english, series_id, user_id));
 }
 
 Result<std::string> insert_series(db::Connection& conn, const std::string& series_id, const std::string& user_id,
                                   const std::string& name, const std::string& hashed_name,
                                   const std::optional<std::string>& description, std::int64_t last_update,
                                   bool is_english) {
-  auto done = db::execute(
-      conn,
-      "INSERT INTO book_series (series_id, user_id, name, hashed_name, description, last_update) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-      [&](db::Statement& s) {
-        s.bind(1, series_id).bind(2, user_id).bind(3, name).bind(4, hashed_name).bind(5, description).bind(
-            6, last_update);
-      },
-      create_pair, is_english);
+  auto done = db::run(conn,
+                      "INSERT INTO book_series (series_id, user_id, name, hashed_name, description, last_update) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                      create_pair, is_english, series_id, user_id, name, hashed_name, description, last_update);
   if (!done) return fail(done.error());
   return series_id;
 }
@@ -95,41 +78,28 @@ Result<bool> update_series(db::Connection& conn, const std::string& user_id, con
                            const std::string& name, const std::string& hashed_name,
                            const std::optional<std::string>& description, std::int64_t last_update,
                            bool is_english) {
-  return changed(db::execute(
-      conn,
-      "UPDATE book_series SET name = ?1, hashed_name = ?2, description = ?3, last_update = ?4 "
-      "WHERE series_id = ?5 AND user_id = ?6",
-      [&](db::Statement& s) {
-        s.bind(1, name).bind(2, hashed_name).bind(3, description).bind(4, last_update).bind(5, series_id).bind(
-            6, user_id);
-      },
-      update_pair, is_english));
+  return changed(db::run(conn,
+                         "UPDATE book_series SET name = ?1, hashed_name = ?2, description = ?3, last_update = ?4 "
+                         "WHERE series_id = ?5 AND user_id = ?6",
+                         update_pair, is_english, name, hashed_name, description, last_update, series_id, user_id));
 }
 
 Result<bool> is_series_exist(db::Connection& conn, const std::string& user_id, const std::string& series_id,
                              bool is_english) {
-  auto found = db::query_first(
-      conn, "SELECT 1 FROM book_series WHERE series_id = ?1 AND user_id = ?2",
-      [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); }, [](db::RowReader&) { return true; },
-      exist_pair, is_english);
-  if (!found) return fail(found.error());
-  return found->has_value();
+  return db::select_any(conn, "SELECT 1 FROM book_series WHERE series_id = ?1 AND user_id = ?2", exist_pair,
+                        is_english, series_id, user_id);
 }
 
 Result<std::vector<SeriesListItem>> fetch_user_series(db::Connection& conn, const std::string& user_id,
                                                       bool is_english) {
-  return db::query_rows(
+  return db::select_rows<SeriesListItem>(
       conn,
-      "SELECT series.series_id, series.name, series.description, series.cover_image, "
-      "COUNT(series_books.book_id) AS book_count, GROUP_CONCAT(series_books.book_id) AS book_ids "
+      "SELECT series.series_id AS series_id, series.name AS name, series.description AS description, "
+      "series.cover_image AS cover_image, COUNT(series_books.book_id) AS book_count, "
+      "GROUP_CONCAT(series_books.book_id) AS book_ids "
       "FROM book_series series LEFT JOIN series_books ON series.series_id = series_books.series_id "
       "WHERE series.user_id = ?1 GROUP BY series.series_id, series.last_update ORDER BY series.last_update DESC",
-      [&](db::Statement& s) { s.bind(1, user_id); },
-      [](db::RowReader& row) {
-        return SeriesListItem{row.text(0),    row.text(1),          row.optional_text(2), row.optional_text(3),
-                              row.integer(4), row.optional_text(5)};
-      },
-      list_pair, is_english);
+      list_pair, is_english, user_id);
 }
 
 Result<bool> add_book_to_series(db::Connection& conn, const std::string& series_id, const std::string& book_id,
@@ -139,91 +109,66 @@ Result<bool> add_book_to_series(db::Connection& conn, const std::string& series_
 
 Result<std::vector<SeriesBookResult>> fetch_series_books(db::Connection& conn, const std::string& user_id,
                                                          const std::string& series_id, bool is_english) {
-  return db::query_rows(
+  return db::select_rows<SeriesBookResult>(
       conn,
-      "SELECT sb.series_id, sb.book_id, sb.book_order, b.title, b.cover_image FROM series_books sb "
+      "SELECT sb.series_id AS series_id, sb.book_id AS book_id, sb.book_order AS book_order, b.title AS title, "
+      "b.cover_image AS cover_image FROM series_books sb "
       "INNER JOIN velk_books b ON sb.book_id = b.book_id WHERE sb.series_id = ?1 AND b.author_id = ?2 "
       "ORDER BY sb.book_order",
-      [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); },
-      [](db::RowReader& row) {
-        return SeriesBookResult{row.text(0), row.text(1), row.integer(2), row.text(3), row.optional_text(4)};
-      },
-      books_pair, is_english);
+      books_pair, is_english, series_id, user_id);
 }
 
 Result<std::optional<SeriesResult>> fetch_series_by_id(db::Connection& conn, const std::string& user_id,
                                                        const std::string& series_id, bool is_english) {
-  return db::query_first(
-      conn, series_by_id_sql, [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); }, read_series_row,
-      one_pair, is_english);
+  return db::select_first<SeriesResult>(conn, series_by_id_sql(), one_pair, is_english, series_id, user_id);
 }
 
 Result<bool> insert_sync_series(db::Connection& conn, const SeriesResult& row, bool is_english) {
-  auto done = db::execute(
-      conn,
-      "INSERT INTO book_series (series_id, user_id, name, hashed_name, description, cover_image, last_update) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(series_id) DO UPDATE SET name = excluded.name, "
-      "hashed_name = excluded.hashed_name, description = excluded.description, "
-      "cover_image = excluded.cover_image, last_update = excluded.last_update",
-      [&](db::Statement& s) {
-        s.bind(1, row.series_id)
-            .bind(2, row.user_id)
-            .bind(3, row.name)
-            .bind(4, row.hashed_name)
-            .bind(5, row.description)
-            .bind(6, row.cover_image)
-            .bind(7, row.last_update);
-      },
-      sync_insert_pair, is_english);
-  return changed(std::move(done));
+  return changed(db::insert_row(conn, row, sync_insert_pair, is_english,
+                                " ON CONFLICT(series_id) DO UPDATE SET name = excluded.name, "
+                                "hashed_name = excluded.hashed_name, description = excluded.description, "
+                                "cover_image = excluded.cover_image, last_update = excluded.last_update"));
 }
 
 Result<bool> update_books_order(db::Connection& conn, const std::string& series_id,
                                 const std::vector<BookOrderItem>& items, std::int64_t last_update, bool is_english) {
+  // One statement for every position, bound afresh each time.
   auto statement =
       conn.prepare("UPDATE series_books SET book_order = ?1, last_update = ?2 WHERE series_id = ?3 AND book_id = ?4");
-  if (!statement) return error::internal_failure(reorder_pair, is_english);
+  if (!statement) {
+    db::print_db_error(statement.error());
+    return error::internal_failure(reorder_pair, is_english);
+  }
   for (const auto& item : items) {
     statement->reset();
-    statement->bind(1, item.order).bind(2, last_update).bind(3, series_id).bind(4, item.book_id);
-    if (!statement->run()) return error::internal_failure(reorder_pair, is_english);
+    db::bind_values(*statement, item.order, last_update, series_id, item.book_id);
+    if (auto ran = statement->run(); !ran) {
+      db::print_db_error(ran.error());
+      return error::internal_failure(reorder_pair, is_english);
+    }
   }
   return true;
 }
 
 Result<bool> update_sync_series(db::Connection& conn, const SeriesResult& row, bool is_english) {
-  return changed(db::execute(
-      conn,
-      "UPDATE book_series SET name = ?1, hashed_name = ?2, description = ?3, cover_image = ?4, last_update = ?5 "
-      "WHERE series_id = ?6 AND user_id = ?7",
-      [&](db::Statement& s) {
-        s.bind(1, row.name)
-            .bind(2, row.hashed_name)
-            .bind(3, row.description)
-            .bind(4, row.cover_image)
-            .bind(5, row.last_update)
-            .bind(6, row.series_id)
-            .bind(7, row.user_id);
-      },
-      sync_update_pair, is_english));
+  return changed(db::run(conn,
+                         "UPDATE book_series SET name = ?1, hashed_name = ?2, description = ?3, cover_image = ?4, "
+                         "last_update = ?5 WHERE series_id = ?6 AND user_id = ?7",
+                         sync_update_pair, is_english, row.name, row.hashed_name, row.description, row.cover_image,
+                         row.last_update, row.series_id, row.user_id));
 }
 
 Result<std::vector<SyncedSeriesResult>> fetch_synced_series(db::Connection& conn, const std::string& user_id,
                                                             bool is_english) {
-  return db::query_rows(
-      conn, "SELECT series_id, name, description, last_update FROM book_series WHERE user_id = ?1 ORDER BY last_update DESC",
-      [&](db::Statement& s) { s.bind(1, user_id); },
-      [](db::RowReader& row) {
-        return SyncedSeriesResult{row.text(0), row.text(1), row.optional_text(2), row.integer(3)};
-      },
-      synced_pair, is_english);
+  return db::select_rows<SyncedSeriesResult>(
+      conn, db::select_from<SyncedSeriesResult>(" WHERE user_id = ?1 ORDER BY last_update DESC"), synced_pair,
+      is_english, user_id);
 }
 
 Result<std::optional<std::string>> get_series_id_for_book(db::Connection& conn, const std::string& book_id,
                                                           bool is_english) {
-  return db::query_first(
-      conn, "SELECT series_id FROM series_books WHERE book_id = ?1", [&](db::Statement& s) { s.bind(1, book_id); },
-      [](db::RowReader& row) { return row.text(0); }, book_series_pair, is_english);
+  return db::select_value<std::string>(conn, "SELECT series_id FROM series_books WHERE book_id = ?1",
+                                       book_series_pair, is_english, book_id);
 }
 
 Result<bool> insert_sync_series_book(db::Connection& conn, const std::string& series_id, const std::string& book_id,
@@ -233,32 +178,30 @@ Result<bool> insert_sync_series_book(db::Connection& conn, const std::string& se
 
 Result<bool> remove_book_from_series(db::Connection& conn, const std::string& series_id, const std::string& book_id,
                                      bool is_english) {
-  return changed(db::execute(
-      conn, "DELETE FROM series_books WHERE series_id = ?1 AND book_id = ?2",
-      [&](db::Statement& s) { s.bind(1, series_id).bind(2, book_id); }, remove_pair, is_english));
+  return changed(db::run(conn, "DELETE FROM series_books WHERE series_id = ?1 AND book_id = ?2", remove_pair,
+                         is_english, series_id, book_id));
 }
 
 Result<std::vector<SeriesBooksTableResult>> fetch_series_books_table(db::Connection& conn,
                                                                      const std::string& series_id, bool is_english) {
-  return db::query_rows(
-      conn, "SELECT series_id, book_id, book_order, last_update FROM series_books WHERE series_id = ?1 ORDER BY book_order",
-      [&](db::Statement& s) { s.bind(1, series_id); }, read_link_row, links_table_pair, is_english);
+  return db::select_rows<SeriesBooksTableResult>(
+      conn, db::select_from<SeriesBooksTableResult>(" WHERE series_id = ?1 ORDER BY book_order"), links_table_pair,
+      is_english, series_id);
 }
 
 Result<std::vector<SyncedSeriesBookResult>> fetch_synced_series_books(db::Connection& conn,
                                                                       const std::string& user_id, bool is_english) {
-  return db::query_rows(
+  return db::select_rows<SyncedSeriesBookResult>(
       conn,
-      "SELECT sb.series_id, sb.book_id, sb.book_order, sb.last_update FROM series_books sb "
+      "SELECT sb.series_id AS series_id, sb.book_id AS book_id, sb.book_order AS book_order, "
+      "sb.last_update AS last_update FROM series_books sb "
       "INNER JOIN book_series bs ON sb.series_id = bs.series_id WHERE bs.user_id = ?1 ORDER BY sb.book_order",
-      [&](db::Statement& s) { s.bind(1, user_id); }, read_link_row, synced_links_pair, is_english);
+      synced_links_pair, is_english, user_id);
 }
 
 Result<std::vector<SeriesTableResult>> fetch_series_table_for_sync(db::Connection& conn, const std::string& user_id,
                                                                    const std::string& series_id, bool is_english) {
-  return db::query_rows(
-      conn, series_by_id_sql, [&](db::Statement& s) { s.bind(1, series_id).bind(2, user_id); }, read_series_row,
-      table_pair, is_english);
+  return db::select_rows<SeriesTableResult>(conn, series_by_id_sql(), table_pair, is_english, series_id, user_id);
 }
 
 }  // namespace domains::series::repo

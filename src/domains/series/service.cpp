@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "crypto/encryption.hpp"
+#include "crypto/field_cipher.hpp"
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
 #include "domains/series/repo.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::series::service {
 namespace {
-
-using crypto::stored_text::decrypt_if_present;
-using crypto::stored_text::decrypt_unless_empty;
 
 Result<void> check_owned(db::Connection& conn, const std::string& user_id, const std::string& series_id,
                          bool is_english) {
@@ -24,12 +21,10 @@ Result<void> check_owned(db::Connection& conn, const std::string& user_id, const
 }
 
 // The stored form of a description: none for the empty text, else encrypted.
-Result<std::optional<std::string>> stored_description(const std::optional<std::string>& description,
-                                                      const std::string& key) {
-  if (!description || description->empty()) return std::optional<std::string>();
-  auto encrypted = crypto::encryption::encrypt_data_with_user_key(*description, key);
-  if (!encrypted) return fail(encrypted.error());
-  return std::optional<std::string>(std::move(*encrypted));
+std::optional<std::string> stored_description(const std::optional<std::string>& description,
+                                              crypto::FieldCipher& cipher) {
+  if (!description || description->empty()) return std::nullopt;
+  return cipher.encrypt(*description);
 }
 
 std::vector<std::string> split_ids(const std::optional<std::string>& joined) {
@@ -44,41 +39,50 @@ std::vector<std::string> split_ids(const std::optional<std::string>& joined) {
   }
 }
 
-Result<std::vector<SeriesBookProps>> decrypted_books(std::vector<SeriesBookResult>&& rows, const std::string& key) {
+std::vector<SeriesBookProps> decrypted_books(std::vector<SeriesBookResult>&& rows, crypto::FieldCipher& cipher) {
   std::vector<SeriesBookProps> books;
   books.reserve(rows.size());
   for (auto& row : rows) {
-    auto title = decrypt_unless_empty(row.title, key);
-    if (!title) return fail(title.error());
-    auto cover = decrypt_if_present(row.cover_image, key);
-    if (!cover) return fail(cover.error());
-    books.push_back({std::move(row.book_id), std::move(*title), row.book_order, std::move(*cover)});
+    books.push_back({std::move(row.book_id), cipher.decrypt(row.title), row.book_order,
+                     cipher.decrypt_if_present(row.cover_image)});
   }
+  return books;
+}
+
+Result<std::vector<SeriesBookProps>> series_books(db::Connection& conn, const std::string& user_id,
+                                                  const std::string& series_id, bool is_english) {
+  auto key = crypto::key_manager::get_user_encryption_key(user_id);
+  if (!key) return fail(key.error());
+  if (auto owned = check_owned(conn, user_id, series_id, is_english); !owned) return fail(owned.error());
+  auto rows = repo::fetch_series_books(conn, user_id, series_id, is_english);
+  if (!rows) return fail(rows.error());
+  crypto::FieldCipher cipher(*key);
+  auto books = decrypted_books(std::move(*rows), cipher);
+  if (cipher.failure()) return fail(*cipher.failure());
   return books;
 }
 
 }  // namespace
 
-Result<std::string> create_series(db::Connection& conn, const std::string& user_id, const std::string& name,
-                                  const std::optional<std::string>& description,
-                                  const std::optional<std::vector<std::string>>& book_ids, bool is_english) {
+Result<std::string> create_series(db::Connection& conn, const std::string& user_id, const CreateSeriesData& data,
+                                  bool is_english) {
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
   const std::string series_id = helpers::create_unique_id();
-  auto encrypted_name = crypto::encryption::encrypt_data_with_user_key(name, *key);
-  if (!encrypted_name) return fail(encrypted_name.error());
-  const std::string hashed_name = crypto::encryption::hash_element(name);
-  auto encrypted_description = stored_description(description, *key);
-  if (!encrypted_description) return fail(encrypted_description.error());
+  crypto::FieldCipher cipher(*key);
+  const std::string encrypted_name = cipher.encrypt(data.name);
+  const std::string hashed_name = crypto::encryption::hash_element(data.name);
+  const auto encrypted_description = stored_description(data.description, cipher);
+  if (cipher.failure()) return fail(*cipher.failure());
   const std::int64_t now = helpers::timestamp_in_seconds();
 
   return db::in_transaction(conn, [&]() -> Result<std::string> {
     auto inserted =
-        repo::insert_series(conn, series_id, user_id, *encrypted_name, hashed_name, *encrypted_description, now,
+        repo::insert_series(conn, series_id, user_id, encrypted_name, hashed_name, encrypted_description, now,
                             is_english);
     if (!inserted) return inserted;
     std::int64_t number = 1;
-    for (const auto& book_id : book_ids.value_or(std::vector<std::string>{})) {
+    for (const auto& book_id : data.bookIds.value_or(std::vector<std::string>{})) {
       auto linked = repo::add_book_to_series(conn, series_id, book_id, number++, now, is_english);
       if (!linked) return fail(linked.error());
     }
@@ -86,29 +90,25 @@ Result<std::string> create_series(db::Connection& conn, const std::string& user_
   });
 }
 
-Result<bool> update_series(db::Connection& conn, const std::string& user_id, const std::string& series_id,
-                           const std::string& name, const std::string& description, bool is_english) {
-  if (auto owned = check_owned(conn, user_id, series_id, is_english); !owned) return fail(owned.error());
+Result<bool> update_series(db::Connection& conn, const std::string& user_id, const UpdateSeriesData& data,
+                           bool is_english) {
+  if (auto owned = check_owned(conn, user_id, data.seriesId, is_english); !owned) return fail(owned.error());
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
-  auto encrypted_name = crypto::encryption::encrypt_data_with_user_key(name, *key);
-  if (!encrypted_name) return fail(encrypted_name.error());
-  auto encrypted_description = stored_description(description, *key);
-  if (!encrypted_description) return fail(encrypted_description.error());
-  return repo::update_series(conn, user_id, series_id, *encrypted_name, crypto::encryption::hash_element(name),
-                             *encrypted_description, helpers::timestamp_in_seconds(), is_english);
+  crypto::FieldCipher cipher(*key);
+  const std::string encrypted_name = cipher.encrypt(data.name);
+  const auto encrypted_description = stored_description(data.description, cipher);
+  if (cipher.failure()) return fail(*cipher.failure());
+  return repo::update_series(conn, user_id, data.seriesId, encrypted_name, crypto::encryption::hash_element(data.name),
+                             encrypted_description, helpers::timestamp_in_seconds(), is_english);
 }
 
-Result<bool> delete_series(db::Connection& conn, const std::string& user_id, const std::string& series_id,
-                           std::int64_t deleted_at, bool is_english) {
-  if (auto owned = check_owned(conn, user_id, series_id, is_english); !owned) return fail(owned.error());
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto deleted = repo::delete_series(conn, user_id, series_id, is_english);
-    if (!deleted || !*deleted) return deleted;
-    auto recorded = tombstone::repo::insert(conn, series_id, "book_series", series_id, std::nullopt, user_id,
-                                            deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
+Result<bool> delete_series(db::Connection& conn, const std::string& user_id, const DeleteSeriesData& data,
+                           bool is_english) {
+  if (auto owned = check_owned(conn, user_id, data.seriesId, is_english); !owned) return fail(owned.error());
+  const tombstone::service::Tombstone tombstone{"book_series", data.seriesId, std::nullopt, data.deletedAt.seconds};
+  return tombstone::service::delete_with_tombstone(conn, user_id, tombstone, is_english, [&] {
+    return repo::delete_series(conn, user_id, data.seriesId, is_english);
   });
 }
 
@@ -118,52 +118,40 @@ Result<std::vector<SeriesListItemProps>> get_series_list(db::Connection& conn, c
   if (!key) return fail(key.error());
   auto rows = repo::fetch_user_series(conn, user_id, is_english);
   if (!rows) return fail(rows.error());
+  crypto::FieldCipher cipher(*key);
   std::vector<SeriesListItemProps> list;
   list.reserve(rows->size());
   for (auto& row : *rows) {
-    auto name = decrypt_unless_empty(row.name, *key);
-    if (!name) return fail(name.error());
-    auto description = decrypt_unless_empty(row.description, *key);
-    if (!description) return fail(description.error());
-    auto cover = decrypt_if_present(row.cover_image, *key);
-    if (!cover) return fail(cover.error());
-    list.push_back({std::move(row.series_id), std::move(*name), std::move(*description), std::move(*cover),
-                    row.book_count, split_ids(row.book_ids)});
+    list.push_back({std::move(row.series_id), cipher.decrypt(row.name), cipher.decrypt(row.description),
+                    cipher.decrypt_if_present(row.cover_image), row.book_count, split_ids(row.book_ids)});
   }
+  if (cipher.failure()) return fail(*cipher.failure());
   return list;
 }
 
 Result<std::vector<SeriesBookProps>> get_series_books(db::Connection& conn, const std::string& user_id,
-                                                      const std::string& series_id, bool is_english) {
-  auto key = crypto::key_manager::get_user_encryption_key(user_id);
-  if (!key) return fail(key.error());
-  if (auto owned = check_owned(conn, user_id, series_id, is_english); !owned) return fail(owned.error());
-  auto rows = repo::fetch_series_books(conn, user_id, series_id, is_english);
-  if (!rows) return fail(rows.error());
-  return decrypted_books(std::move(*rows), *key);
+                                                      const GetSeriesBooksData& data, bool is_english) {
+  return series_books(conn, user_id, data.seriesId, is_english);
 }
 
 Result<SeriesDetailProps> get_series_detail(db::Connection& conn, const std::string& user_id,
-                                            const std::string& series_id, bool is_english) {
+                                            const GetSeriesDetailData& data, bool is_english) {
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
-  auto series = repo::fetch_series_by_id(conn, user_id, series_id, is_english);
+  auto series = repo::fetch_series_by_id(conn, user_id, data.seriesId, is_english);
   if (!series) return fail(series.error());
   if (!*series) {
     return fail(error::AppError::internal(error::pick(is_english, "Series not found.", "Série non trouvée.")));
   }
-  auto rows = repo::fetch_series_books(conn, user_id, series_id, is_english);
+  auto rows = repo::fetch_series_books(conn, user_id, data.seriesId, is_english);
   if (!rows) return fail(rows.error());
-  auto books = decrypted_books(std::move(*rows), *key);
-  if (!books) return fail(books.error());
-  auto name = decrypt_unless_empty((*series)->name, *key);
-  if (!name) return fail(name.error());
-  auto description = decrypt_unless_empty((*series)->description, *key);
-  if (!description) return fail(description.error());
-  auto cover = decrypt_if_present((*series)->cover_image, *key);
-  if (!cover) return fail(cover.error());
-  return SeriesDetailProps{std::move((*series)->series_id), std::move(*name), std::move(*description),
-                           std::move(*cover), std::move(*books)};
+  crypto::FieldCipher cipher(*key);
+  auto books = decrypted_books(std::move(*rows), cipher);
+  SeriesDetailProps detail{std::move((*series)->series_id), cipher.decrypt((*series)->name),
+                           cipher.decrypt((*series)->description), cipher.decrypt_if_present((*series)->cover_image),
+                           std::move(books)};
+  if (cipher.failure()) return fail(*cipher.failure());
+  return detail;
 }
 
 Result<bool> add_book_to_series(db::Connection& conn, const std::string& user_id, const std::string& series_id,
@@ -172,39 +160,44 @@ Result<bool> add_book_to_series(db::Connection& conn, const std::string& user_id
   return repo::add_book_to_series(conn, series_id, book_id, order, helpers::timestamp_in_seconds(), is_english);
 }
 
-Result<bool> append_book_to_series(db::Connection& conn, const std::string& user_id, const std::string& series_id,
-                                   const std::string& book_id, bool is_english) {
-  auto books = get_series_books(conn, user_id, series_id, is_english);
+Result<bool> append_book_to_series(db::Connection& conn, const std::string& user_id, const AddBookToSeriesData& data,
+                                   bool is_english) {
+  auto books = series_books(conn, user_id, data.seriesId, is_english);
   if (!books) return fail(books.error());
   std::int64_t highest = 0;
   for (const auto& book : *books) highest = std::max(highest, book.order);
-  auto added = add_book_to_series(conn, user_id, series_id, book_id, highest + 1, is_english);
+  auto added = add_book_to_series(conn, user_id, data.seriesId, data.bookId, highest + 1, is_english);
   if (!added) return fail(added.error());
   return true;
 }
 
-Result<bool> update_books_order(db::Connection& conn, const std::string& user_id, const std::string& series_id,
-                                const std::vector<BooksOrderPost>& positions, bool is_english) {
-  if (auto owned = check_owned(conn, user_id, series_id, is_english); !owned) return fail(owned.error());
+Result<bool> update_books_order(db::Connection& conn, const std::string& user_id, const ReorderSeriesBooksData& data,
+                                bool is_english) {
+  if (auto owned = check_owned(conn, user_id, data.seriesId, is_english); !owned) return fail(owned.error());
+  // The list's order is the new numbering, from 1.
   std::vector<BookOrderItem> items;
-  items.reserve(positions.size());
-  for (const auto& position : positions) items.push_back({position.book_id, position.order});
+  items.reserve(data.bookIds.size());
+  for (std::size_t i = 0; i < data.bookIds.size(); ++i) {
+    items.push_back({data.bookIds[i], static_cast<std::int64_t>(i) + 1});
+  }
   const std::int64_t now = helpers::timestamp_in_seconds();
-  return db::in_transaction(conn, [&] { return repo::update_books_order(conn, series_id, items, now, is_english); });
+  return db::in_transaction(conn,
+                            [&] { return repo::update_books_order(conn, data.seriesId, items, now, is_english); });
 }
 
-Result<bool> remove_book_from_series(db::Connection& conn, const std::string& user_id, const std::string& series_id,
-                                     const std::string& book_id, std::int64_t deleted_at, bool is_english) {
-  if (auto owned = check_owned(conn, user_id, series_id, is_english); !owned) return fail(owned.error());
-  return db::in_transaction(conn, [&]() -> Result<bool> {
-    auto removed = repo::remove_book_from_series(conn, series_id, book_id, is_english);
-    if (!removed || !*removed) return removed;
-    const std::string link_id = series_id + "_" + book_id;
-    auto recorded =
-        tombstone::repo::insert(conn, link_id, "series_books", link_id, std::nullopt, user_id, deleted_at, is_english);
-    if (!recorded) return fail(recorded.error());
-    return true;
+Result<bool> remove_book_from_series(db::Connection& conn, const std::string& user_id,
+                                     const RemoveBookFromSeriesData& data, bool is_english) {
+  if (auto owned = check_owned(conn, user_id, data.seriesId, is_english); !owned) return fail(owned.error());
+  const std::string link_id = data.seriesId + "_" + data.bookId;
+  const tombstone::service::Tombstone tombstone{"series_books", link_id, std::nullopt, data.deletedAt.seconds};
+  return tombstone::service::delete_with_tombstone(conn, user_id, tombstone, is_english, [&] {
+    return repo::remove_book_from_series(conn, data.seriesId, data.bookId, is_english);
   });
+}
+
+Result<std::optional<std::string>> get_series_for_book(db::Connection& conn, const std::string&,
+                                                       const GetSeriesForBookData& data, bool is_english) {
+  return repo::get_series_id_for_book(conn, data.bookId, is_english);
 }
 
 }  // namespace domains::series::service

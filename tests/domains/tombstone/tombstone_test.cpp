@@ -2,7 +2,7 @@
 // listing the interface sends the server, and the records' JSON forms.
 #include <gtest/gtest.h>
 
-#include "domains/tombstone/deletion_time.hpp"
+#include "helpers/deletion_time.hpp"
 #include "domains/tombstone/records.hpp"
 #include "domains/tombstone/repo.hpp"
 #include "support/signed_in_user.hpp"
@@ -68,7 +68,7 @@ TEST(Tombstones, AnUnreadableRowFailsTheWholeListing) {
 }
 
 TEST(Tombstones, DeletionTimesArePlainlySecondsOrMilliseconds) {
-  using domains::tombstone::deletion_time_in_seconds;
+  using helpers::deletion_time_in_seconds;
   struct Case {
     std::int64_t given;
     std::int64_t seconds;

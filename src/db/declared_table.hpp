@@ -1,0 +1,145 @@
+// A stored row declared once: the table it lives in and its columns, each
+// bound to a record member. The column list, the row reader (by member type),
+// the binds and the insert all come from that one declaration:
+//
+//   struct BookToolsTable {
+//     std::string book_id;
+//     std::int64_t last_update = 0;
+//     static constexpr std::string_view table_name = "book_tools";
+//     static constexpr auto columns() {
+//       return std::tuple{db::column("book_id", &BookToolsTable::book_id),
+//                         db::column("last_update", &BookToolsTable::last_update)};
+//     }
+//   };
+//
+// A record that reads only some columns of a table (a list view, a look-up)
+// is declared the same way with `static constexpr bool partial = true`: the
+// schema test then checks only that its columns exist, not that it covers
+// the table. A row that travels as JSON under its column names answers
+// `static constexpr auto fields() { return columns(); }`. The row of a join
+// or of computed columns declares `columns()` alone (no table): its
+// hand-written SELECT names or aliases each column as declared.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "db/row_reader.hpp"
+#include "db/sqlite.hpp"
+#include "helpers/json_record.hpp"
+
+namespace db {
+
+// A column is a record field whose key is the column's name, so a row that
+// travels as JSON under its column names (exchange, synchronisation) can
+// answer `fields()` with its `columns()`.
+template <typename C, typename M>
+using Column = helpers::json_record::Field<C, M>;
+
+template <typename C, typename M>
+constexpr Column<C, M> column(std::string_view name, M C::*member) {
+  return {name, member};
+}
+
+// A record read from result columns by name: the rows of a join or of a
+// computed column declare only their columns.
+template <typename T>
+concept DeclaredRow = requires { T::columns(); };
+
+// A row of one stored table.
+template <typename T>
+concept StoredRow = DeclaredRow<T> && requires {
+  { T::table_name } -> std::convertible_to<std::string_view>;
+};
+
+template <DeclaredRow Row>
+constexpr std::size_t column_count() {
+  return std::tuple_size_v<decltype(Row::columns())>;
+}
+
+template <StoredRow Row>
+constexpr bool is_partial_row() {
+  if constexpr (requires { Row::partial; }) {
+    return Row::partial;
+  } else {
+    return false;
+  }
+}
+
+// Calls `f(column)` for each declared column in declaration order.
+template <DeclaredRow Row, typename F>
+constexpr void for_each_column(F&& f) {
+  std::apply([&](const auto&... each) { (f(each), ...); }, Row::columns());
+}
+
+// "a, b, c": the declared columns in declaration order.
+template <DeclaredRow Row>
+const std::string& column_list() {
+  static const std::string list = [] {
+    std::string text;
+    for_each_column<Row>([&](const auto& each) {
+      if (!text.empty()) text += ", ";
+      text += each.key;
+    });
+    return text;
+  }();
+  return list;
+}
+
+// "SELECT <columns> FROM <table>" followed by `rest` (" WHERE ...").
+template <StoredRow Row>
+std::string select_from(std::string_view rest = {}) {
+  std::string sql = "SELECT " + column_list<Row>() + " FROM " + std::string(Row::table_name);
+  sql += rest;
+  return sql;
+}
+
+// "INSERT INTO <table> (<columns>) VALUES (?1, ..., ?N)" followed by `rest`
+// (an ON CONFLICT clause).
+template <StoredRow Row>
+std::string insert_into(std::string_view rest = {}) {
+  std::string sql = "INSERT INTO " + std::string(Row::table_name) + " (" + column_list<Row>() + ") VALUES (";
+  for (std::size_t i = 1; i <= column_count<Row>(); ++i) {
+    if (i > 1) sql += ", ";
+    sql += "?" + std::to_string(i);
+  }
+  sql += ")";
+  sql += rest;
+  return sql;
+}
+
+// Reads the current row's first column_count<Row>() columns into a Row, in
+// declaration order, each by its member's type. In the test build (see
+// checks_column_names) each result column's name must be the declared one,
+// so a hand-written SELECT whose order differs fails the row.
+template <DeclaredRow Row>
+Row read_row(RowReader& reader) {
+  Row row{};
+  int index = 0;
+  for_each_column<Row>([&](const auto& each) {
+    reader.expect_column_name(index, each.key);
+    reader.read(index, row.*(each.member));
+    ++index;
+  });
+  return row;
+}
+
+// Binds `values` to ?1, ?2, ... in order, each by its own type.
+template <typename... Values>
+void bind_values(Statement& statement, const Values&... values) {
+  int index = 0;
+  ((statement.bind(++index, values)), ...);
+}
+
+// Binds every declared column of `row` to ?1..?N in declaration order.
+template <DeclaredRow Row>
+void bind_row(Statement& statement, const Row& row) {
+  int index = 0;
+  for_each_column<Row>([&](const auto& each) { statement.bind(++index, row.*(each.member)); });
+}
+
+}  // namespace db

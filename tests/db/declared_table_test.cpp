@@ -1,0 +1,152 @@
+// Declared rows against the real schema, and the reader, binds and insert
+// that come from a declaration.
+#include "db/declared_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include "db/connection.hpp"
+#include "db/schema.hpp"
+#include "db/statements.hpp"
+#include "domains/book/records.hpp"
+#include "domains/guideline/records.hpp"
+#include "domains/series/records.hpp"
+#include "support/declared_rows.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+// A fresh database of the current schema.
+class Schema {
+ public:
+  Schema() {
+    EXPECT_TRUE(manager_.initialize("u").has_value());
+    conn_ = *manager_.get_connection("u");
+    EXPECT_TRUE(db::schema::initialize_schema(*conn_).has_value());
+    EXPECT_TRUE(db::schema::run_migrations(*conn_).has_value());
+  }
+  db::Connection& conn() { return *conn_; }
+
+ private:
+  test_support::TempFolder folder_;
+  db::connection::DatabaseManager manager_{folder_.path()};
+  db::Connection* conn_ = nullptr;
+};
+
+template <typename Row>
+class DeclaredRow : public ::testing::Test {};
+
+// Every declared row of every domain: one line per declaration.
+using DeclaredRows = ::testing::Types<
+    domains::book::BookQuery, domains::book::VelkBooksTable, domains::book::BookToolsTable,
+    domains::book::SyncedBookTools,
+    domains::guideline::GuideLineQuery, domains::guideline::GuideLineAIQuery, domains::guideline::SyncedGuideLine,
+    domains::guideline::BookGuideLineTable, domains::guideline::BookAIGuideLineTable,
+    domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult>;
+TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
+
+TYPED_TEST(DeclaredRow, MatchesTheSchema) {
+  Schema schema;
+  EXPECT_EQ(test_support::declaration_mismatches<TypeParam>(schema.conn()), std::vector<std::string>{});
+}
+
+// Declarations that the schema test must catch.
+struct Misdeclared {
+  std::string book_id;
+  std::string titel;              // no such column
+  std::optional<std::string> words_count;  // an INTEGER column read as text
+  static constexpr std::string_view table_name = "velk_books";
+  static constexpr auto columns() {
+    return std::tuple{db::column("book_id", &Misdeclared::book_id), db::column("titel", &Misdeclared::titel),
+                      db::column("words_count", &Misdeclared::words_count)};
+  }
+};
+
+struct Tools {
+  std::string book_id;
+  std::string user_id;
+  std::int64_t last_update = 0;
+  static constexpr std::string_view table_name = "book_tools";
+  static constexpr auto columns() {
+    return std::tuple{db::column("book_id", &Tools::book_id), db::column("user_id", &Tools::user_id),
+                      db::column("last_update", &Tools::last_update)};
+  }
+};
+
+struct PartialTools : Tools {
+  static constexpr bool partial = true;
+};
+
+TEST(DeclaredTable, TheSchemaTestCatchesMisdeclaredColumns) {
+  Schema schema;
+  EXPECT_EQ(test_support::declaration_mismatches<Misdeclared>(schema.conn()),
+            (std::vector<std::string>{"velk_books.titel is not a column",
+                                      "velk_books.words_count is INTEGER, declared TEXT",
+                                      "velk_books.author_id is not declared",
+                                      "velk_books.cover_image is not declared",
+                                      "velk_books.desired_release_date is not declared",
+                                      "velk_books.desired_word_count is not declared",
+                                      "velk_books.hashed_sub_title is not declared",
+                                      "velk_books.hashed_title is not declared",
+                                      "velk_books.last_update is not declared",
+                                      "velk_books.serie_id is not declared",
+                                      "velk_books.sub_title is not declared",
+                                      "velk_books.summary is not declared",
+                                      "velk_books.title is not declared"}));
+  // A whole-row declaration must cover its table; a partial one need not.
+  EXPECT_EQ(test_support::declaration_mismatches<Tools>(schema.conn()).size(), 5u);
+  EXPECT_TRUE(test_support::declaration_mismatches<PartialTools>(schema.conn()).empty());
+}
+
+TEST(DeclaredTable, StatementTextsComeFromTheDeclaration) {
+  EXPECT_EQ(db::column_list<Tools>(), "book_id, user_id, last_update");
+  EXPECT_EQ(db::select_from<Tools>(" WHERE book_id = ?1"),
+            "SELECT book_id, user_id, last_update FROM book_tools WHERE book_id = ?1");
+  EXPECT_EQ(db::insert_into<Tools>(" ON CONFLICT DO NOTHING"),
+            "INSERT INTO book_tools (book_id, user_id, last_update) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+}
+
+TEST(DeclaredTable, RowsReadBackByNameAndAHandWrittenOrderIsCaught) {
+  Schema schema;
+  auto& conn = schema.conn();
+  const error::MessagePair failure{"Unable.", "Impossible."};
+  ASSERT_TRUE(conn.execute_batch("INSERT INTO velk_books (book_id, author_id, title, hashed_title, last_update) "
+                                 "VALUES ('b', 'u', 't', 'h', 1)")
+                  .has_value());
+  domains::book::BookToolsTable row{"b", "u", 1, 0, 1, 0, 1, 42};
+  ASSERT_EQ(db::insert_row(conn, row, failure, true), 1);
+
+  auto read = db::select_rows<domains::book::BookToolsTable>(
+      conn, db::select_from<domains::book::BookToolsTable>(" WHERE book_id = ?1 AND user_id = ?2"), failure, true, "b",
+      std::string("u"));
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ(helpers::json_record::to_json(read->front()), helpers::json_record::to_json(row));
+
+  // Two integer columns swapped in a hand-written list: same storage class,
+  // so only the name check sees it.
+  auto swapped = db::select_first<domains::book::SyncedBookTools>(
+      conn,
+      "SELECT last_update, worlds_enabled, characters_enabled, locations_enabled, spells_enabled, notes_enabled "
+      "FROM book_tools",
+      failure, true);
+  ASSERT_FALSE(swapped.has_value());
+  EXPECT_EQ(swapped.error().user_message(), "Unable.");
+
+  // Too few columns for the declaration.
+  EXPECT_FALSE(
+      db::select_first<domains::book::SyncedBookTools>(conn, "SELECT last_update FROM book_tools", failure, true));
+}
+
+TEST(DeclaredTable, AFailingStatementPrintsSqlitesTextAndNotTheValues) {
+  Schema schema;
+  const error::MessagePair failure{"Unable.", "Impossible."};
+  testing::internal::CaptureStderr();
+  auto ran = db::run(schema.conn(), "INSERT INTO velk_books (book_id) VALUES (?1)", failure, true,
+                     std::string("secret-title"));
+  const std::string printed = testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(ran.has_value());
+  EXPECT_EQ(ran.error().user_message(), "Unable.");
+  EXPECT_EQ(printed, "DB Error: NOT NULL constraint failed: velk_books.author_id\n");
+}
+
+}  // namespace
