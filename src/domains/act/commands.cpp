@@ -10,8 +10,6 @@
 namespace domains::act::commands {
 namespace {
 
-using app::AppState;
-using app::UserContext;
 using helpers::json_record::Json;
 using helpers::json_record::OrderedJson;
 using helpers::json_record::to_json;
@@ -20,39 +18,36 @@ using helpers::json_record::to_json;
 // alphabetical (byte) order, at every depth: peers compare it as such.
 OrderedJson with_sorted_keys(const OrderedJson& value) { return OrderedJson(Json(value)); }
 
-Result<OrderedJson> get_book_story(AppState& state, service::GetStoryData data) {
-  return app::with_user_connection(state, [&](UserContext& u) -> Result<OrderedJson> {
-    auto acts = service::get_acts_data(u.conn, u.user_id, data.bookId, u.is_english);
-    if (!acts) return fail(acts.error());
-    auto issues = issue::service::get_issues_from_book(u.conn, u.user_id, data.bookId, u.is_english);
-    if (!issues) return fail(issues.error());
-    auto chapters = chapter::service::get_all_chapters_from_a_book(u.conn, u.user_id, data.bookId, u.is_english);
-    if (!chapters) return fail(chapters.error());
-    OrderedJson story = OrderedJson::object();
-    story["acts"] = to_json(*acts);
-    story["issues"] = to_json(*issues);
-    story["mainChapter"] = to_json(*chapters);
-    return with_sorted_keys(story);
-  });
+Result<OrderedJson> get_book_story(db::Connection& conn, const std::string& user_id,
+                                   const service::GetStoryData& data, bool is_english) {
+  auto acts = service::get_acts_data(conn, user_id, data.bookId, is_english);
+  if (!acts) return fail(acts.error());
+  auto issues = issue::service::get_issues_from_book(conn, user_id, data.bookId, is_english);
+  if (!issues) return fail(issues.error());
+  auto chapters = chapter::service::get_all_chapters_from_a_book(conn, user_id, data.bookId, is_english);
+  if (!chapters) return fail(chapters.error());
+  OrderedJson story = OrderedJson::object();
+  story["acts"] = to_json(*acts);
+  story["issues"] = to_json(*issues);
+  story["mainChapter"] = to_json(*chapters);
+  return with_sorted_keys(story);
 }
 
 // All or nothing: one failing part leaves the plan as it was.
-Result<bool> update_book_story(AppState& state, service::UpdateStoryData data) {
-  return app::with_user_connection(state, [&](UserContext& u) {
-    return db::in_transaction(u.conn, [&] {
-      return service::update_story(u.conn, u.user_id, data.bookId, data.acts, data.mainChapters,
-                                   data.issues.value_or(std::vector<service::IssueProps>{}), u.is_english);
-    });
+Result<bool> update_book_story(db::Connection& conn, const std::string& user_id, const service::UpdateStoryData& data,
+                               bool is_english) {
+  return db::in_transaction(conn, [&] {
+    return service::update_story(conn, user_id, data.bookId, data.acts, data.mainChapters,
+                                 data.issues.value_or(std::vector<service::IssueProps>{}), is_english);
   });
 }
 
 }  // namespace
 
 void register_commands(app::CommandTable& table) {
-  using app::command;
   using app::param;
-  table.add(command("get_book_story", get_book_story, param<service::GetStoryData>("data")));
-  table.add(command("update_book_story", update_book_story, param<service::UpdateStoryData>("data")));
+  table.add(app::user_command("get_book_story", get_book_story, param<service::GetStoryData>("data")));
+  table.add(app::user_command("update_book_story", update_book_story, param<service::UpdateStoryData>("data")));
 }
 
 }  // namespace domains::act::commands

@@ -23,34 +23,21 @@ constexpr MessagePair synced_failed{"Unable to retrieve synced act summaries.",
 constexpr MessagePair complete_failed{"Unable to retrieve complete act summary.",
                                       "Impossible de récupérer le résumé d'acte complet."};
 
-constexpr std::string_view row_columns = "act_sum_id, book_id, user_id, act_index, summary, last_update";
-
-BookActSummariesTable read_row(db::RowReader& row) {
-  return {row.text(0), row.text(1), row.text(2), row.integer(3), row.optional_text(4), row.integer(5)};
-}
-
 }  // namespace
 
 Result<std::vector<ActSummaryPair>> fetch_all_acts(db::Connection& conn, const std::string& user_id,
                                                    const std::string& book_id, bool is_english) {
-  return db::query_rows(
-      conn, "SELECT act_index, summary FROM book_act_summaries WHERE book_id=?1 AND user_id=?2",
-      [&](db::Statement& s) { s.bind(1, book_id).bind(2, user_id); },
-      [](db::RowReader& row) { return ActSummaryPair{row.integer(0), row.text(1)}; }, acts_failed, is_english);
+  return db::select_rows<ActSummaryPair>(conn, db::select_from<ActSummaryPair>(" WHERE book_id=?1 AND user_id=?2"),
+                                         acts_failed, is_english, book_id, user_id);
 }
 
 Result<std::string> insert_act_summary(db::Connection& conn, const std::string& act_sum_id,
                                        const std::string& user_id, const std::string& book_id, std::int64_t act_index,
                                        const std::string& summary, std::int64_t last_update, bool is_english) {
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_act_summaries (act_sum_id, book_id, user_id, act_index, summary, last_update) VALUES "
-      "(?1,?2,?3,?4,?5,?6)",
-      [&](db::Statement& s) {
-        s.bind(1, act_sum_id).bind(2, book_id).bind(3, user_id).bind(4, act_index).bind(5, summary).bind(6,
-                                                                                                         last_update);
-      },
-      add_failed, is_english);
+  auto inserted = db::run(conn,
+                          "INSERT INTO book_act_summaries (act_sum_id, book_id, user_id, act_index, summary, "
+                          "last_update) VALUES (?1,?2,?3,?4,?5,?6)",
+                          add_failed, is_english, act_sum_id, book_id, user_id, act_index, summary, last_update);
   if (!inserted) return fail(inserted.error());
   if (*inserted == 0) return error::internal_failure(add_no_row, is_english);
   return act_sum_id;
@@ -59,66 +46,43 @@ Result<std::string> insert_act_summary(db::Connection& conn, const std::string& 
 Result<bool> update_act_summary(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                                 std::int64_t act_index, const std::string& summary, std::int64_t last_update,
                                 bool is_english) {
-  auto changed = db::execute(
-      conn,
-      "UPDATE book_act_summaries SET summary=?1, last_update=?2 WHERE user_id=?3 AND book_id=?4 AND act_index=?5",
-      [&](db::Statement& s) {
-        s.bind(1, summary).bind(2, last_update).bind(3, user_id).bind(4, book_id).bind(5, act_index);
-      },
-      update_failed, is_english);
+  auto changed = db::run(
+      conn, "UPDATE book_act_summaries SET summary=?1, last_update=?2 WHERE user_id=?3 AND book_id=?4 AND act_index=?5",
+      update_failed, is_english, summary, last_update, user_id, book_id, act_index);
   if (!changed) return fail(changed.error());
   return *changed > 0;
 }
 
 Result<bool> act_summarize_exist(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                                  std::int64_t act_index, bool is_english) {
-  auto row = db::query_first(
-      conn, "SELECT 1 FROM book_act_summaries WHERE user_id =?1 AND book_id =?2 AND act_index = ?3",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id).bind(3, act_index); },
-      [](db::RowReader&) { return true; }, exist_failed, is_english);
-  if (!row) return fail(row.error());
-  return row->has_value();
+  return db::select_any(conn, "SELECT 1 FROM book_act_summaries WHERE user_id =?1 AND book_id =?2 AND act_index = ?3",
+                        exist_failed, is_english, user_id, book_id, act_index);
 }
 
-Result<bool> insert_sync_act_summary(db::Connection& conn, const std::string& act_sum_id, const std::string& book_id,
-                                     const std::string& user_id, std::int64_t act_index,
-                                     const std::optional<std::string>& summary, std::int64_t last_update,
-                                     bool is_english) {
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_act_summaries (act_sum_id, book_id, user_id, act_index, summary, last_update) VALUES (?1, "
-      "?2, ?3, ?4, ?5, ?6)",
-      [&](db::Statement& s) {
-        s.bind(1, act_sum_id).bind(2, book_id).bind(3, user_id).bind(4, act_index).bind(5, summary).bind(6,
-                                                                                                         last_update);
-      },
-      insert_sync_failed, is_english);
+Result<bool> insert_sync_act_summary(db::Connection& conn, const BookActSummariesTable& row, bool is_english) {
+  auto inserted = db::insert_row(conn, row, insert_sync_failed, is_english);
   if (!inserted) return fail(inserted.error());
   return *inserted > 0;
 }
 
 Result<std::vector<BookActSummariesTable>> fetch_book_act_summaries(db::Connection& conn, const std::string& user_id,
                                                                     const std::string& book_id, bool is_english) {
-  return db::query_rows(
-      conn, "SELECT " + std::string(row_columns) + " FROM book_act_summaries WHERE user_id=?1 AND book_id=?2",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); }, read_row, book_rows_failed, is_english);
+  return db::select_rows<BookActSummariesTable>(
+      conn, db::select_from<BookActSummariesTable>(" WHERE user_id=?1 AND book_id=?2"), book_rows_failed, is_english,
+      user_id, book_id);
 }
 
 Result<std::vector<SyncedActSummaryResult>> fetch_synced_act_summaries(db::Connection& conn,
                                                                        const std::string& user_id, bool is_english) {
-  return db::query_rows(
-      conn, "SELECT act_sum_id, book_id, last_update FROM book_act_summaries WHERE user_id = ?1",
-      [&](db::Statement& s) { s.bind(1, user_id); },
-      [](db::RowReader& row) { return SyncedActSummaryResult{row.text(0), row.text(1), row.integer(2)}; },
-      synced_failed, is_english);
+  return db::select_rows<SyncedActSummaryResult>(
+      conn, db::select_from<SyncedActSummaryResult>(" WHERE user_id = ?1"), synced_failed, is_english, user_id);
 }
 
 Result<std::vector<BookActSummariesTable>> fetch_complete_act_summary_by_id(db::Connection& conn,
                                                                             const std::string& act_sum_id,
                                                                             bool is_english) {
-  return db::query_rows(
-      conn, "SELECT " + std::string(row_columns) + " FROM book_act_summaries WHERE act_sum_id = ?1",
-      [&](db::Statement& s) { s.bind(1, act_sum_id); }, read_row, complete_failed, is_english);
+  return db::select_rows<BookActSummariesTable>(
+      conn, db::select_from<BookActSummariesTable>(" WHERE act_sum_id = ?1"), complete_failed, is_english, act_sum_id);
 }
 
 }  // namespace domains::act::repo

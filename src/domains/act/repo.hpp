@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db/declared_table.hpp"
 #include "db/sqlite.hpp"
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
@@ -19,6 +20,13 @@ namespace domains::act::repo {
 struct ActSummaryPair {
   std::int64_t act_index = 0;
   std::string summary;  // stored form; NULL reads as the empty text
+
+  static constexpr std::string_view table_name = "book_act_summaries";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("act_index", &ActSummaryPair::act_index),
+                      db::column("summary", &ActSummaryPair::summary)};
+  }
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -31,21 +39,30 @@ struct BookActSummariesTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookActSummariesTable";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("act_sum_id", &BookActSummariesTable::act_sum_id),
-                      field("book_id", &BookActSummariesTable::book_id),
-                      field("user_id", &BookActSummariesTable::user_id),
-                      field("act_index", &BookActSummariesTable::act_index),
-                      field("summary", &BookActSummariesTable::summary),
-                      field("last_update", &BookActSummariesTable::last_update)};
+  static constexpr std::string_view table_name = "book_act_summaries";
+  static constexpr auto columns() {
+    return std::tuple{db::column("act_sum_id", &BookActSummariesTable::act_sum_id),
+                      db::column("book_id", &BookActSummariesTable::book_id),
+                      db::column("user_id", &BookActSummariesTable::user_id),
+                      db::column("act_index", &BookActSummariesTable::act_index),
+                      db::column("summary", &BookActSummariesTable::summary),
+                      db::column("last_update", &BookActSummariesTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 struct SyncedActSummaryResult {
   std::string act_sum_id;
   std::string book_id;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_act_summaries";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("act_sum_id", &SyncedActSummaryResult::act_sum_id),
+                      db::column("book_id", &SyncedActSummaryResult::book_id),
+                      db::column("last_update", &SyncedActSummaryResult::last_update)};
+  }
 };
 
 // The book's (act index, summary) pairs in the database's order.
@@ -69,10 +86,7 @@ Result<bool> act_summarize_exist(db::Connection& conn, const std::string& user_i
 
 // A row received from the server, stored as given; an absent summary is
 // NULL. An existing id fails.
-Result<bool> insert_sync_act_summary(db::Connection& conn, const std::string& act_sum_id, const std::string& book_id,
-                                     const std::string& user_id, std::int64_t act_index,
-                                     const std::optional<std::string>& summary, std::int64_t last_update,
-                                     bool is_english);
+Result<bool> insert_sync_act_summary(db::Connection& conn, const BookActSummariesTable& row, bool is_english);
 
 Result<std::vector<BookActSummariesTable>> fetch_book_act_summaries(db::Connection& conn, const std::string& user_id,
                                                                     const std::string& book_id, bool is_english);

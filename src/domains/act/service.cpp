@@ -33,14 +33,13 @@ constexpr bool is_summary_act(std::int64_t id) { return id == 1 || id == 4 || id
 // title is decrypted once however many links point to it.
 Result<std::vector<ActChapter>> book_links(db::Connection& conn, const std::string& user_id,
                                            const std::string& book_id, const std::string& key, bool is_english) {
-  auto rows = db::query_rows(
+  auto rows = db::select_rows<chapter::repo::ActChapterQuery>(
       conn,
       "SELECT ci.chapter_info_id AS chapter_info_id, ci.chapter_id AS chapter_id, chapter.title, "
       "chapter.chapter_order, ci.act_id, ci.incident_id AS incident_id, ci.plot_point_id AS plot_point_id, "
       "ci.summary, ci.goal FROM book_chapter_infos AS ci INNER JOIN book_chapters AS chapter ON chapter.chapter_id = "
       "ci.chapter_id WHERE ci.book_id = ?1 AND ci.author_id = ?2",
-      [&](db::Statement& s) { s.bind(1, book_id).bind(2, user_id); }, chapter::repo::read_act_chapter_query,
-      links_failed, is_english);
+      links_failed, is_english, book_id, user_id);
   if (!rows) return fail(rows.error());
 
   std::unordered_map<std::string, std::string> titles;

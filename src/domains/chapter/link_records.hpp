@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "db/declared_table.hpp"
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::chapter {
@@ -35,7 +37,7 @@ struct AddChapterInfoData {
 struct RemoveChapterInfoData {
   std::string chapterInfoId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "RemoveChapterInfoData";
   static constexpr auto fields() {
@@ -61,18 +63,20 @@ struct BookChapterInfosTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookChapterInfosTable";
-  static constexpr auto fields() {
-    return std::tuple{field("chapter_info_id", &BookChapterInfosTable::chapter_info_id),
-                      field("chapter_id", &BookChapterInfosTable::chapter_id),
-                      field("act_id", &BookChapterInfosTable::act_id),
-                      field("incident_id", &BookChapterInfosTable::incident_id),
-                      field("plot_point_id", &BookChapterInfosTable::plot_point_id),
-                      field("book_id", &BookChapterInfosTable::book_id),
-                      field("author_id", &BookChapterInfosTable::author_id),
-                      field("summary", &BookChapterInfosTable::summary),
-                      field("goal", &BookChapterInfosTable::goal),
-                      field("last_update", &BookChapterInfosTable::last_update)};
+  static constexpr std::string_view table_name = "book_chapter_infos";
+  static constexpr auto columns() {
+    return std::tuple{db::column("chapter_info_id", &BookChapterInfosTable::chapter_info_id),
+                      db::column("chapter_id", &BookChapterInfosTable::chapter_id),
+                      db::column("act_id", &BookChapterInfosTable::act_id),
+                      db::column("incident_id", &BookChapterInfosTable::incident_id),
+                      db::column("plot_point_id", &BookChapterInfosTable::plot_point_id),
+                      db::column("book_id", &BookChapterInfosTable::book_id),
+                      db::column("author_id", &BookChapterInfosTable::author_id),
+                      db::column("summary", &BookChapterInfosTable::summary),
+                      db::column("goal", &BookChapterInfosTable::goal),
+                      db::column("last_update", &BookChapterInfosTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 struct SyncedChapterInfoResult {
@@ -80,6 +84,14 @@ struct SyncedChapterInfoResult {
   std::optional<std::string> chapter_id;
   std::string book_id;
   std::int64_t last_update = 0;
+  static constexpr std::string_view table_name = "book_chapter_infos";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("chapter_info_id", &SyncedChapterInfoResult::chapter_info_id),
+                      db::column("chapter_id", &SyncedChapterInfoResult::chapter_id),
+                      db::column("book_id", &SyncedChapterInfoResult::book_id),
+                      db::column("last_update", &SyncedChapterInfoResult::last_update)};
+  }
 };
 
 // One link with its chapter, as the story plan reads it (texts as stored).
@@ -93,13 +105,24 @@ struct ActChapterQuery {
   std::optional<std::string> plot_point_id;
   std::string summary;  // NULL reads as empty
   std::string goal;     // NULL reads as empty
+  static constexpr auto columns() {
+    return std::tuple{db::column("chapter_info_id", &ActChapterQuery::chapter_info_id),
+                      db::column("chapter_id", &ActChapterQuery::chapter_id),
+                      db::column("title", &ActChapterQuery::title),
+                      db::column("chapter_order", &ActChapterQuery::chapter_order),
+                      db::column("act_id", &ActChapterQuery::act_id),
+                      db::column("incident_id", &ActChapterQuery::incident_id),
+                      db::column("plot_point_id", &ActChapterQuery::plot_point_id),
+                      db::column("summary", &ActChapterQuery::summary),
+                      db::column("goal", &ActChapterQuery::goal)};
+  }
 };
 
 // One link of a chapter with what it meets of the plan (texts as stored).
 struct ChapterStoryQueryResult {
   std::string chapter_info_id;
   std::int64_t act_id = 0;
-  std::string act_summary;
+  std::string act_summary;  // the column `summary` of the act summary row
   std::string chapter_summary;
   std::string chapter_goal;
   std::optional<std::string> incident_id;
@@ -108,6 +131,19 @@ struct ChapterStoryQueryResult {
   std::optional<std::string> plot_point_id;
   std::optional<std::string> plot_title;
   std::optional<std::string> plot_summary;
+  static constexpr auto columns() {
+    return std::tuple{db::column("chapter_info_id", &ChapterStoryQueryResult::chapter_info_id),
+                      db::column("act_id", &ChapterStoryQueryResult::act_id),
+                      db::column("summary", &ChapterStoryQueryResult::act_summary),
+                      db::column("chapter_summary", &ChapterStoryQueryResult::chapter_summary),
+                      db::column("chapter_goal", &ChapterStoryQueryResult::chapter_goal),
+                      db::column("incident_id", &ChapterStoryQueryResult::incident_id),
+                      db::column("incident_title", &ChapterStoryQueryResult::incident_title),
+                      db::column("incident_summary", &ChapterStoryQueryResult::incident_summary),
+                      db::column("plot_point_id", &ChapterStoryQueryResult::plot_point_id),
+                      db::column("plot_title", &ChapterStoryQueryResult::plot_title),
+                      db::column("plot_summary", &ChapterStoryQueryResult::plot_summary)};
+  }
 };
 
 }  // namespace repo

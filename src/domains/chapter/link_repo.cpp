@@ -1,7 +1,5 @@
 #include "domains/chapter/link_repo.hpp"
 
-#include <iostream>
-
 #include "db/statements.hpp"
 #include "error/message_pair.hpp"
 #include "helpers/ids.hpp"
@@ -28,16 +26,9 @@ constexpr MessagePair book_rows_failed{"Unable to retrieve chapter infos.",
                                        "Impossible de récupérer les infos des chapitres."};
 constexpr MessagePair complete_failed{"Unable to retrieve complete chapter info.",
                                       "Impossible de récupérer les informations de chapitre complètes."};
+// Operations that report no error; the pair is never shown.
+constexpr MessagePair unreported{"", ""};
 constexpr MessagePair story_failed{"Unable to retrieve chapter story.", "Impossible de récupérer l'histoire du chapitre."};
-
-constexpr std::string_view row_columns =
-    "chapter_info_id, chapter_id, act_id, incident_id, plot_point_id, book_id, author_id, summary, goal, last_update";
-
-BookChapterInfosTable read_row(db::RowReader& row) {
-  return {row.text(0),          row.text(1),          row.optional_integer(2), row.optional_text(3),
-          row.optional_text(4), row.text(5),          row.text(6),             row.optional_text(7),
-          row.optional_text(8), row.integer(9)};
-}
 
 }  // namespace
 
@@ -47,35 +38,20 @@ Result<std::string> insert_chapter_information(db::Connection& conn, const std::
                                                const std::optional<std::string>& plot_point_id,
                                                const std::optional<std::string>& incident_id, bool is_english) {
   // IS compares NULL with NULL as equal: an absent id matches only a NULL.
-  auto existing = db::query_first(
-      conn,
-      "SELECT chapter_info_id FROM book_chapter_infos WHERE chapter_id=?1 AND act_id=?2 AND book_id=?3 AND "
-      "plot_point_id IS ?4 AND incident_id IS ?5 AND author_id=?6",
-      [&](db::Statement& s) {
-        s.bind(1, chapter_id).bind(2, act_id).bind(3, book_id).bind(4, plot_point_id).bind(5, incident_id).bind(
-            6, author_id);
-      },
-      [](db::RowReader& row) { return row.text(0); }, verify_failed, is_english);
-  if (!existing) return fail(existing.error());
-  if (*existing) return error::internal_failure(already_linked, is_english);
+  auto taken = db::select_any(conn,
+                              "SELECT chapter_info_id FROM book_chapter_infos WHERE chapter_id=?1 AND act_id=?2 AND "
+                              "book_id=?3 AND plot_point_id IS ?4 AND incident_id IS ?5 AND author_id=?6",
+                              verify_failed, is_english, chapter_id, act_id, book_id, plot_point_id, incident_id,
+                              author_id);
+  if (!taken) return fail(taken.error());
+  if (*taken) return error::internal_failure(already_linked, is_english);
 
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_chapter_infos (chapter_info_id, chapter_id, act_id, book_id, author_id, incident_id, "
-      "plot_point_id, summary, goal, last_update) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)",
-      [&](db::Statement& s) {
-        s.bind(1, chapter_info_id)
-            .bind(2, chapter_id)
-            .bind(3, act_id)
-            .bind(4, book_id)
-            .bind(5, author_id)
-            .bind(6, incident_id)
-            .bind(7, plot_point_id)
-            .bind(8, "")
-            .bind(9, "")
-            .bind(10, helpers::timestamp_in_seconds());
-      },
-      add_failed, is_english);
+  auto inserted = db::run(conn,
+                          "INSERT INTO book_chapter_infos (chapter_info_id, chapter_id, act_id, book_id, author_id, "
+                          "incident_id, plot_point_id, summary, goal, last_update) VALUES "
+                          "(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)",
+                          add_failed, is_english, chapter_info_id, chapter_id, act_id, book_id, author_id,
+                          incident_id, plot_point_id, std::string(), std::string(), helpers::timestamp_in_seconds());
   if (!inserted) return fail(inserted.error());
   if (*inserted == 0) return error::internal_failure(add_no_row, is_english);
   return chapter_info_id;
@@ -85,17 +61,15 @@ Result<std::optional<std::optional<std::string>>> fetch_chapter_info_book_id(db:
                                                                              const std::string& author_id,
                                                                              const std::string& chapter_info_id,
                                                                              bool is_english) {
-  return db::query_first(
-      conn, "SELECT book_id FROM book_chapter_infos WHERE chapter_info_id=?1 AND author_id=?2",
-      [&](db::Statement& s) { s.bind(1, chapter_info_id).bind(2, author_id); },
-      [](db::RowReader& row) { return row.optional_text(0); }, delete_failed, is_english);
+  return db::select_value<std::optional<std::string>>(
+      conn, "SELECT book_id FROM book_chapter_infos WHERE chapter_info_id=?1 AND author_id=?2", delete_failed,
+      is_english, chapter_info_id, author_id);
 }
 
 Result<bool> delete_chapter_information(db::Connection& conn, const std::string& author_id,
                                         const std::string& chapter_info_id, bool is_english) {
-  auto changed = db::execute(
-      conn, "DELETE FROM book_chapter_infos WHERE chapter_info_id=?1 AND author_id=?2",
-      [&](db::Statement& s) { s.bind(1, chapter_info_id).bind(2, author_id); }, delete_failed, is_english);
+  auto changed = db::run(conn, "DELETE FROM book_chapter_infos WHERE chapter_info_id=?1 AND author_id=?2",
+                         delete_failed, is_english, chapter_info_id, author_id);
   if (!changed) return fail(changed.error());
   return *changed > 0;
 }
@@ -105,56 +79,36 @@ Result<bool> update_chapter_infos(db::Connection& conn, const std::string& autho
                                   const std::optional<std::string>& incident_id,
                                   const std::optional<std::string>& plot_point_id, const std::string& summary,
                                   const std::optional<std::string>& goal, std::int64_t last_update, bool is_english) {
-  std::string sql =
+  // The place's conditions follow the book's: an absent incident or plot
+  // point is IS NULL, a given one takes the next parameter number.
+  const std::string sql =
       "UPDATE book_chapter_infos SET summary=?1,goal=?2,last_update=?3 WHERE chapter_id = ?4 AND act_id = ?5 AND "
       "book_id = ?6";
-  int next = 7;
-  sql += incident_id ? " AND incident_id=?" + std::to_string(next++) : std::string(" AND incident_id IS NULL");
-  sql += plot_point_id ? " AND plot_point_id=?" + std::to_string(next++) : std::string(" AND plot_point_id IS NULL");
-  sql += " AND author_id=?" + std::to_string(next);
-  auto changed = db::execute(
-      conn, sql,
-      [&](db::Statement& s) {
-        s.bind(1, summary).bind(2, goal).bind(3, last_update).bind(4, chapter_id).bind(5, act_id).bind(6, book_id);
-        int index = 7;
-        if (incident_id) s.bind(index++, *incident_id);
-        if (plot_point_id) s.bind(index++, *plot_point_id);
-        s.bind(index, author_id);
-      },
-      update_failed, is_english);
-  if (!changed) return fail(changed.error());
-  return *changed > 0;
+  const auto run = [&](const std::string& place, const auto&... place_values) -> Result<bool> {
+    auto changed = db::run(conn, sql + place, update_failed, is_english, summary, goal, last_update, chapter_id,
+                           act_id, book_id, place_values...);
+    if (!changed) return fail(changed.error());
+    return *changed > 0;
+  };
+  if (incident_id && plot_point_id) {
+    return run(" AND incident_id=?7 AND plot_point_id=?8 AND author_id=?9", *incident_id, *plot_point_id, author_id);
+  }
+  if (incident_id) return run(" AND incident_id=?7 AND plot_point_id IS NULL AND author_id=?8", *incident_id, author_id);
+  if (plot_point_id) {
+    return run(" AND incident_id IS NULL AND plot_point_id=?7 AND author_id=?8", *plot_point_id, author_id);
+  }
+  return run(" AND incident_id IS NULL AND plot_point_id IS NULL AND author_id=?7", author_id);
 }
 
 bool is_chapter_info_exist(db::Connection& conn, const std::string& author_id, const std::string& chapter_id) {
-  auto statement = conn.prepare("SELECT 1 FROM book_chapter_infos WHERE chapter_id=?1 AND author_id=?2");
-  if (!statement) {
-    std::cerr << "DB Error: " << statement.error().user_message() << "\n";
-    return false;
-  }
-  statement->bind(1, chapter_id).bind(2, author_id);
-  auto row = statement->step();
-  return row && *row;
+  // Failures are printed by the statement helpers and read as "no link".
+  return db::select_any(conn, "SELECT 1 FROM book_chapter_infos WHERE chapter_id=?1 AND author_id=?2", unreported,
+                        false, chapter_id, author_id)
+      .value_or(false);
 }
 
 Result<bool> insert_sync_chapter_info(db::Connection& conn, const BookChapterInfosTable& row, bool is_english) {
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_chapter_infos (chapter_info_id, chapter_id, act_id, incident_id, plot_point_id, book_id, "
-      "author_id, summary, goal, last_update) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-      [&](db::Statement& s) {
-        s.bind(1, row.chapter_info_id)
-            .bind(2, row.chapter_id)
-            .bind(3, row.act_id)
-            .bind(4, row.incident_id)
-            .bind(5, row.plot_point_id)
-            .bind(6, row.book_id)
-            .bind(7, row.author_id)
-            .bind(8, row.summary)
-            .bind(9, row.goal)
-            .bind(10, row.last_update);
-      },
-      insert_sync_failed, is_english);
+  auto inserted = db::insert_row(conn, row, insert_sync_failed, is_english);
   if (!inserted) return fail(inserted.error());
   return *inserted > 0;
 }
@@ -162,40 +116,31 @@ Result<bool> insert_sync_chapter_info(db::Connection& conn, const BookChapterInf
 Result<std::vector<SyncedChapterInfoResult>> fetch_synced_chapter_infos(db::Connection& conn,
                                                                         const std::string& author_id,
                                                                         bool is_english) {
-  return db::query_rows(
-      conn, "SELECT chapter_info_id, chapter_id, book_id, last_update FROM book_chapter_infos WHERE author_id = ?1",
-      [&](db::Statement& s) { s.bind(1, author_id); },
-      [](db::RowReader& row) {
-        return SyncedChapterInfoResult{row.text(0), row.optional_text(1), row.text(2), row.integer(3)};
-      },
-      synced_failed, is_english);
+  return db::select_rows<SyncedChapterInfoResult>(
+      conn, db::select_from<SyncedChapterInfoResult>(" WHERE author_id = ?1"), synced_failed, is_english, author_id);
 }
 
 Result<std::vector<BookChapterInfosTable>> fetch_all_chapter_infos_by_book(db::Connection& conn,
                                                                            const std::string& author_id,
                                                                            const std::string& book_id,
                                                                            bool is_english) {
-  return db::query_rows(
-      conn, "SELECT " + std::string(row_columns) + " FROM book_chapter_infos WHERE author_id=?1 AND book_id=?2",
-      [&](db::Statement& s) { s.bind(1, author_id).bind(2, book_id); }, read_row, book_rows_failed, is_english);
+  return db::select_rows<BookChapterInfosTable>(
+      conn, db::select_from<BookChapterInfosTable>(" WHERE author_id=?1 AND book_id=?2"), book_rows_failed,
+      is_english, author_id, book_id);
 }
 
 Result<std::vector<BookChapterInfosTable>> fetch_complete_chapter_info_by_id(db::Connection& conn,
                                                                              const std::string& chapter_info_id,
                                                                              bool is_english) {
-  return db::query_rows(
-      conn, "SELECT " + std::string(row_columns) + " FROM book_chapter_infos WHERE chapter_info_id = ?1",
-      [&](db::Statement& s) { s.bind(1, chapter_info_id); }, read_row, complete_failed, is_english);
+  return db::select_rows<BookChapterInfosTable>(
+      conn, db::select_from<BookChapterInfosTable>(" WHERE chapter_info_id = ?1"), complete_failed, is_english,
+      chapter_info_id);
 }
 
-ActChapterQuery read_act_chapter_query(db::RowReader& row) {
-  return {row.text(0),          row.text(1),          row.text(2), row.integer(3), row.integer(4),
-          row.optional_text(5), row.optional_text(6), row.text(7), row.text(8)};
-}
 
 Result<std::vector<ChapterStoryQueryResult>> fetch_chapter_story(db::Connection& conn, const std::string& author_id,
                                                                  const std::string& chapter_id, bool is_english) {
-  return db::query_rows(
+  return db::select_rows<ChapterStoryQueryResult>(
       conn,
       "SELECT chapter_info_id, chapter.act_id, act_sum.summary, chapter.summary AS chapter_summary, chapter.goal AS "
       "chapter_goal, chapter.incident_id, incident.title AS incident_title, incident.summary AS incident_summary, "
@@ -204,14 +149,7 @@ Result<std::vector<ChapterStoryQueryResult>> fetch_chapter_story(db::Connection&
       "book_plot_points AS plot ON chapter.plot_point_id=plot.plot_point_id LEFT JOIN book_act_summaries AS act_sum "
       "ON act_sum.act_index=chapter.act_id AND chapter.book_id=act_sum.book_id WHERE chapter.chapter_id=?1 AND "
       "chapter.author_id=?2",
-      [&](db::Statement& s) { s.bind(1, chapter_id).bind(2, author_id); },
-      [](db::RowReader& row) {
-        return ChapterStoryQueryResult{row.text(0),          row.integer(1),       row.text(2),
-                                       row.text(3),          row.text(4),          row.optional_text(5),
-                                       row.optional_text(6), row.optional_text(7), row.optional_text(8),
-                                       row.optional_text(9), row.optional_text(10)};
-      },
-      story_failed, is_english);
+      story_failed, is_english, chapter_id, author_id);
 }
 
 }  // namespace domains::chapter::repo

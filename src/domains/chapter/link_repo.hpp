@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "db/row_reader.hpp"
 #include "db/sqlite.hpp"
 #include "domains/chapter/link_records.hpp"
 #include "error/app_error.hpp"
@@ -63,9 +62,6 @@ Result<std::vector<BookChapterInfosTable>> fetch_all_chapter_infos_by_book(db::C
 Result<std::vector<BookChapterInfosTable>> fetch_complete_chapter_info_by_id(db::Connection& conn,
                                                                              const std::string& chapter_info_id,
                                                                              bool is_english);
-
-// Maps the nine columns of the story plan's link statement, in its order.
-ActChapterQuery read_act_chapter_query(db::RowReader& row);
 
 // The chapter's links with their act summary, incident and plot point.
 Result<std::vector<ChapterStoryQueryResult>> fetch_chapter_story(db::Connection& conn, const std::string& author_id,

@@ -3,38 +3,25 @@
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"
 #include "domains/incident/service.hpp"
-#include "domains/tombstone/deletion_time.hpp"
 
 namespace domains::incident::commands {
 namespace {
 
-using app::AppState;
-using app::UserContext;
-
-Result<std::string> add_incident(AppState& state, AddIncidentData data) {
-  return app::with_user_connection(state, [&](UserContext& u) {
-    return db::in_transaction(u.conn, [&] {
-      return service::add_new_incident(u.conn, u.user_id, data.bookId, data.name, data.incidentId, u.is_english);
-    });
-  });
+Result<std::string> add_incident(db::Connection& conn, const std::string& user_id, const AddIncidentData& data,
+                                 bool is_english) {
+  return service::add_new_incident(conn, user_id, data.bookId, data.name, data.incidentId, is_english);
 }
 
-Result<bool> remove_incident(AppState& state, RemoveIncidentData data) {
-  const auto deleted_at = tombstone::deletion_time_in_seconds(data.deletedAt);
-  return app::with_user_connection(state, [&](UserContext& u) {
-    return db::in_transaction(u.conn, [&] {
-      return service::remove_incident(u.conn, u.user_id, data.bookId, data.incidentId, deleted_at, u.is_english);
-    });
-  });
+Result<bool> remove_incident(db::Connection& conn, const std::string& user_id, const RemoveIncidentData& data,
+                             bool is_english) {
+  return service::remove_incident(conn, user_id, data.bookId, data.incidentId, data.deletedAt.seconds, is_english);
 }
 
 }  // namespace
 
 void register_commands(app::CommandTable& table) {
-  using app::command;
-  using app::param;
-  table.add(command("add_incident", add_incident, param<AddIncidentData>("data")));
-  table.add(command("remove_incident", remove_incident, param<RemoveIncidentData>("data")));
+  table.add(app::user_command("add_incident", add_incident, app::param<AddIncidentData>("data")));
+  table.add(app::user_command("remove_incident", remove_incident, app::param<RemoveIncidentData>("data")));
 }
 
 }  // namespace domains::incident::commands

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db/declared_table.hpp"
 #include "db/sqlite.hpp"
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
@@ -20,6 +21,14 @@ struct IncidentQuery {
   std::string incident_id;
   std::string title;    // encrypted
   std::string summary;  // encrypted or empty; NULL reads as empty
+
+  static constexpr std::string_view table_name = "book_incidents";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("incident_id", &IncidentQuery::incident_id),
+                      db::column("title", &IncidentQuery::title),
+                      db::column("summary", &IncidentQuery::summary)};
+  }
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -33,15 +42,17 @@ struct BookIncidentsTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookIncidentsTable";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("incident_id", &BookIncidentsTable::incident_id),
-                      field("author_id", &BookIncidentsTable::author_id),
-                      field("book_id", &BookIncidentsTable::book_id), field("title", &BookIncidentsTable::title),
-                      field("hashed_title", &BookIncidentsTable::hashed_title),
-                      field("summary", &BookIncidentsTable::summary),
-                      field("last_update", &BookIncidentsTable::last_update)};
+  static constexpr std::string_view table_name = "book_incidents";
+  static constexpr auto columns() {
+    return std::tuple{db::column("incident_id", &BookIncidentsTable::incident_id),
+                      db::column("author_id", &BookIncidentsTable::author_id),
+                      db::column("book_id", &BookIncidentsTable::book_id),
+                      db::column("title", &BookIncidentsTable::title),
+                      db::column("hashed_title", &BookIncidentsTable::hashed_title),
+                      db::column("summary", &BookIncidentsTable::summary),
+                      db::column("last_update", &BookIncidentsTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 struct SyncedIncidentResult {
@@ -49,6 +60,15 @@ struct SyncedIncidentResult {
   std::string book_id;
   std::string title;  // encrypted
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_incidents";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("incident_id", &SyncedIncidentResult::incident_id),
+                      db::column("book_id", &SyncedIncidentResult::book_id),
+                      db::column("title", &SyncedIncidentResult::title),
+                      db::column("last_update", &SyncedIncidentResult::last_update)};
+  }
 };
 
 // Deletes the user's incident of that book; its links go with it. Records

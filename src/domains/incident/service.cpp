@@ -4,7 +4,7 @@
 #include "crypto/stored_text.hpp"
 #include "domains/act/stored_title.hpp"
 #include "domains/incident/repo.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::incident::service {
@@ -26,12 +26,9 @@ Result<std::string> add_new_incident(db::Connection& conn, const std::string& us
 Result<bool> remove_incident(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                              const std::string& incident_id, std::int64_t deleted_at, bool is_english) {
   // The delete is scoped by book, so the request's book is the row's own.
-  auto deleted = repo::delete_incident(conn, user_id, book_id, incident_id, is_english);
-  if (!deleted || !*deleted) return deleted;
-  auto recorded = tombstone::repo::insert(conn, incident_id, "book_incidents", incident_id, book_id, user_id,
-                                          deleted_at, is_english);
-  if (!recorded) return fail(recorded.error());
-  return true;
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, {"book_incidents", incident_id, book_id, deleted_at}, is_english,
+      [&] { return repo::delete_incident(conn, user_id, book_id, incident_id, is_english); });
 }
 
 Result<std::vector<IncidentProps>> get_incitents_incidents(db::Connection& conn, const std::string& user_id,

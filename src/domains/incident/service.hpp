@@ -19,7 +19,7 @@ Result<std::string> add_new_incident(db::Connection& conn, const std::string& us
                                      bool is_english);
 
 // Deletes the user's incident of that book with its links and records its
-// tombstone, in the caller's transaction; false when nothing matched.
+// tombstone, both or neither; false when nothing matched.
 Result<bool> remove_incident(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                              const std::string& incident_id, std::int64_t deleted_at, bool is_english);
 

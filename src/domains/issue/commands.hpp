@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace app {
@@ -31,7 +32,7 @@ struct AddIssueData {
 struct RemoveIssueData {
   std::string bookId;
   std::string issueId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "RemoveIssueData";
   static constexpr auto fields() {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db/declared_table.hpp"
 #include "db/sqlite.hpp"
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
@@ -19,6 +20,13 @@ namespace domains::issue::repo {
 struct IssueQuery {
   std::string issue_id;
   std::string name;  // encrypted
+
+  static constexpr std::string_view table_name = "book_issues";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("issue_id", &IssueQuery::issue_id),
+                      db::column("name", &IssueQuery::name)};
+  }
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -31,13 +39,16 @@ struct BookIssuesTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookIssuesTable";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("issue_id", &BookIssuesTable::issue_id), field("author_id", &BookIssuesTable::author_id),
-                      field("book_id", &BookIssuesTable::book_id), field("name", &BookIssuesTable::name),
-                      field("hashed_issue_name", &BookIssuesTable::hashed_issue_name),
-                      field("last_update", &BookIssuesTable::last_update)};
+  static constexpr std::string_view table_name = "book_issues";
+  static constexpr auto columns() {
+    return std::tuple{db::column("issue_id", &BookIssuesTable::issue_id),
+                      db::column("author_id", &BookIssuesTable::author_id),
+                      db::column("book_id", &BookIssuesTable::book_id),
+                      db::column("name", &BookIssuesTable::name),
+                      db::column("hashed_issue_name", &BookIssuesTable::hashed_issue_name),
+                      db::column("last_update", &BookIssuesTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 struct SyncedIssueResult {
@@ -45,6 +56,15 @@ struct SyncedIssueResult {
   std::string book_id;
   std::string name;  // encrypted
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_issues";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("issue_id", &SyncedIssueResult::issue_id),
+                      db::column("book_id", &SyncedIssueResult::book_id),
+                      db::column("name", &SyncedIssueResult::name),
+                      db::column("last_update", &SyncedIssueResult::last_update)};
+  }
 };
 
 Result<bool> issue_exist(db::Connection& conn, const std::string& user_id, const std::string& book_id,

@@ -4,7 +4,7 @@
 #include "crypto/stored_text.hpp"
 #include "domains/act/stored_title.hpp"
 #include "domains/issue/repo.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::issue::service {
@@ -27,12 +27,9 @@ Result<bool> remove_issue(db::Connection& conn, const std::string& user_id, cons
   auto book_id = repo::fetch_issue_book_id(conn, user_id, issue_id, is_english);
   if (!book_id) return fail(book_id.error());
   if (!*book_id) return false;
-  auto deleted = repo::delete_issue(conn, user_id, issue_id, is_english);
-  if (!deleted || !*deleted) return deleted;
-  auto recorded =
-      tombstone::repo::insert(conn, issue_id, "book_issues", issue_id, *book_id, user_id, deleted_at, is_english);
-  if (!recorded) return fail(recorded.error());
-  return true;
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, {"book_issues", issue_id, *book_id, deleted_at}, is_english,
+      [&] { return repo::delete_issue(conn, user_id, issue_id, is_english); });
 }
 
 Result<void> rename_issues(db::Connection& conn, const std::string& user_id, const std::string& book_id,

@@ -20,7 +20,7 @@ Result<std::string> add_new_issue(db::Connection& conn, const std::string& user_
                                   bool is_english);
 
 // Deletes the user's issue and records its tombstone under the row's own
-// book, in the caller's transaction; false when nothing matched.
+// book, both or neither; false when nothing matched.
 Result<bool> remove_issue(db::Connection& conn, const std::string& user_id, const std::string& issue_id,
                           std::int64_t deleted_at, bool is_english);
 

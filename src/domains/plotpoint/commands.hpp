@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace app {
@@ -32,7 +33,7 @@ struct AddPlotPointData {
 struct RemovePlotPointData {
   std::string plotId;
   std::string bookId;
-  std::int64_t deletedAt = 0;
+  helpers::DeletionTime deletedAt;
 
   static constexpr std::string_view record_name = "RemovePlotPointData";
   static constexpr auto fields() {

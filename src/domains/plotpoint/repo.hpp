@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db/declared_table.hpp"
 #include "db/sqlite.hpp"
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
@@ -21,6 +22,14 @@ struct PlotPointQuery {
   std::string title;    // encrypted
   std::string summary;  // encrypted or empty; NULL reads as empty
   std::optional<std::string> linked_incident_id;
+
+  static constexpr std::string_view table_name = "book_plot_points";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("plot_point_id", &PlotPointQuery::plot_point_id),
+                      db::column("title", &PlotPointQuery::title), db::column("summary", &PlotPointQuery::summary),
+                      db::column("linked_incident_id", &PlotPointQuery::linked_incident_id)};
+  }
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -35,17 +44,18 @@ struct BookPlotPointsTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookPlotPointsTable";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("plot_point_id", &BookPlotPointsTable::plot_point_id),
-                      field("title", &BookPlotPointsTable::title),
-                      field("hashed_title", &BookPlotPointsTable::hashed_title),
-                      field("summary", &BookPlotPointsTable::summary),
-                      field("linked_incident_id", &BookPlotPointsTable::linked_incident_id),
-                      field("author_id", &BookPlotPointsTable::author_id),
-                      field("book_id", &BookPlotPointsTable::book_id),
-                      field("last_update", &BookPlotPointsTable::last_update)};
+  static constexpr std::string_view table_name = "book_plot_points";
+  static constexpr auto columns() {
+    return std::tuple{db::column("plot_point_id", &BookPlotPointsTable::plot_point_id),
+                      db::column("title", &BookPlotPointsTable::title),
+                      db::column("hashed_title", &BookPlotPointsTable::hashed_title),
+                      db::column("summary", &BookPlotPointsTable::summary),
+                      db::column("linked_incident_id", &BookPlotPointsTable::linked_incident_id),
+                      db::column("author_id", &BookPlotPointsTable::author_id),
+                      db::column("book_id", &BookPlotPointsTable::book_id),
+                      db::column("last_update", &BookPlotPointsTable::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 struct SyncedPlotPointResult {
@@ -53,6 +63,15 @@ struct SyncedPlotPointResult {
   std::string book_id;
   std::string title;  // encrypted
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view table_name = "book_plot_points";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("plot_point_id", &SyncedPlotPointResult::plot_point_id),
+                      db::column("book_id", &SyncedPlotPointResult::book_id),
+                      db::column("title", &SyncedPlotPointResult::title),
+                      db::column("last_update", &SyncedPlotPointResult::last_update)};
+  }
 };
 
 // Refuses a title hash already used in the user's book (Validation "This

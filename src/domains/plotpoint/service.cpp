@@ -4,7 +4,7 @@
 #include "crypto/stored_text.hpp"
 #include "domains/act/stored_title.hpp"
 #include "domains/plotpoint/repo.hpp"
-#include "domains/tombstone/repo.hpp"
+#include "domains/tombstone/service.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::plotpoint::service {
@@ -29,12 +29,9 @@ Result<bool> remove_plot_point(db::Connection& conn, const std::string& user_id,
   auto book_id = repo::fetch_plot_point_book_id(conn, user_id, plot_point_id, is_english);
   if (!book_id) return fail(book_id.error());
   if (!*book_id) return false;
-  auto deleted = repo::delete_plot_point(conn, user_id, plot_point_id, is_english);
-  if (!deleted || !*deleted) return deleted;
-  auto recorded = tombstone::repo::insert(conn, plot_point_id, "book_plot_points", plot_point_id, *book_id, user_id,
-                                          deleted_at, is_english);
-  if (!recorded) return fail(recorded.error());
-  return true;
+  return tombstone::service::delete_with_tombstone(
+      conn, user_id, {"book_plot_points", plot_point_id, *book_id, deleted_at}, is_english,
+      [&] { return repo::delete_plot_point(conn, user_id, plot_point_id, is_english); });
 }
 
 Result<std::vector<PlotPointProps>> get_plot_points(db::Connection& conn, const std::string& user_id,

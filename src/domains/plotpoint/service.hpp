@@ -20,7 +20,7 @@ Result<std::string> add_new_plot_point(db::Connection& conn, const std::string& 
                                        const std::optional<std::string>& plot_point_id, bool is_english);
 
 // Deletes the user's plot point and records its tombstone under the row's
-// own book, in the caller's transaction; false when nothing matched.
+// own book, both or neither; false when nothing matched.
 Result<bool> remove_plot_point(db::Connection& conn, const std::string& user_id, const std::string& plot_point_id,
                                std::int64_t deleted_at, bool is_english);
 

@@ -35,8 +35,9 @@ TEST_F(StoryStore, ActSummaries) {
   EXPECT_EQ(act::insert_act_summary(c, "a1", user, book, 1, "", 5, fr).value(), "a1");
   EXPECT_EQ(act::insert_act_summary(c, "a1", user, book, 4, "", 5, fr).error().user_message(),
             "Impossible d'ajouter le résumé de l'acte.");
-  EXPECT_TRUE(act::insert_sync_act_summary(c, "a2", book, user, 1, std::nullopt, 9, fr).value());
-  EXPECT_EQ(act::insert_sync_act_summary(c, "a2", book, user, 1, "x", 9, fr).error().user_message(),
+  act::BookActSummariesTable received{"a2", book, user, 1, std::nullopt, 9};
+  EXPECT_TRUE(act::insert_sync_act_summary(c, received, fr).value());
+  EXPECT_EQ(act::insert_sync_act_summary(c, received, fr).error().user_message(),
             "Impossible d'insérer le résumé d'acte.");
   EXPECT_EQ(count("SELECT COUNT(*) FROM book_act_summaries WHERE act_sum_id='a2' AND summary IS NULL"), 1);
 
