@@ -2,6 +2,7 @@
 // `register(router, service)` function, listed here.
 import * as auth from './auth.mjs';
 import * as changelog from './changelog.mjs';
+import * as chapters from './chapters.mjs';
 import * as control from './control.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
@@ -10,4 +11,4 @@ import * as story from './story.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
-export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, story];
+export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters, story];

@@ -1,7 +1,8 @@
 // The story plan of server books: the plan as a whole (GET and POST
 // `book/story`), and the additions and removals the story page makes at
 // once. Plans are kept per book id in `store.stories`, plain, in the shape
-// the interface reads, so scenarios can check what reached the server.
+// the interface reads, so scenarios can check what reached the server; the
+// book's chapters are the chapter family's (`store.chapters`).
 import { randomUUID } from 'node:crypto';
 
 import { sendError, sendJson } from '../lib/http.mjs';
@@ -11,7 +12,7 @@ import { isObjectBody, textField } from './fields.mjs';
 function planOf(store, bookId) {
   let plan = store.stories.get(bookId);
   if (plan === undefined) {
-    plan = { summaries: {}, chapters: [], incidents: [], plotPoints: [], issues: [], links: [] };
+    plan = { summaries: {}, incidents: [], plotPoints: [], issues: [], links: [] };
     store.stories.set(bookId, plan);
   }
   return plan;
@@ -42,7 +43,7 @@ function storyAnswer(plan) {
       { id: 5, summary: summary(5), incidents: null, plotPoints: null, chapters: ofAct(5) },
     ],
     issues: plan.issues.map((i) => ({ ...i })),
-    mainChapter: [...plan.chapters].sort((a, b) => a.chapterOrder - b.chapterOrder).map((c) => ({ ...c, chapterContent: null })),
+    mainChapter: [...plan.chapters].sort((a, b) => a.chapterOrder - b.chapterOrder).map(({ chapterId, title, chapterOrder }) => ({ chapterId, title, chapterOrder, chapterContent: null })),
   };
 }
 
@@ -103,11 +104,14 @@ export function register(router, { store }) {
   // Every route: a signed-in caller and a body or query naming the book.
   const route = (method, path, handle) => {
     router[method](path, (call, res) => {
-      if (!signedInUser(store, call, res)) return;
+      const user = signedInUser(store, call, res);
+      if (!user) return;
       const body = isObjectBody(call.body) ? call.body : {};
       const bookId = method === 'get' ? call.query.get('bookid') ?? '' : textField(body, 'bookId');
       if (bookId === '') return sendError(res, call, 400, 'Livre introuvable.', 'Book not found.');
-      handle(planOf(store, bookId), body, res, call);
+      const plan = planOf(store, bookId);
+      plan.chapters = store.chapters.ofBook(user.id, bookId);
+      handle(plan, body, res, call);
     });
   };
   const blankRefused = (res, call, name) =>
@@ -117,20 +121,6 @@ export function register(router, { store }) {
   route('post', 'book/story', (plan, body, res) => {
     saveStory(plan, body);
     sendJson(res, 200, true);
-  });
-
-  route('post', 'chapter/add', (plan, body, res, call) => {
-    const title = textField(body, 'title');
-    if (blankRefused(res, call, title)) return;
-    const chapter = { chapterId: randomUUID(), title, chapterOrder: Number.isInteger(body.chapterOrder) ? body.chapterOrder : 0 };
-    plan.chapters.push(chapter);
-    sendJson(res, 200, chapter.chapterId);
-  });
-  route('delete', 'chapter/remove', (plan, body, res) => {
-    const id = textField(body, 'chapterId');
-    const removed = removeFrom(plan.chapters, (c) => c.chapterId === id);
-    if (removed) removeFrom(plan.links, (l) => l.chapterId === id);
-    sendJson(res, 200, removed);
   });
 
   route('post', 'book/issue/add', (plan, body, res, call) => {

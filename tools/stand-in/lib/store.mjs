@@ -1,6 +1,8 @@
 // The service's own small store, in memory, seeded with one known account.
 import { randomBytes, randomUUID } from 'node:crypto';
 
+import { ChapterShelf } from './chapters.mjs';
+
 export const SEED_USER = Object.freeze({
   id: '5b0f4b6e-3c1a-4d2e-9f7a-0c8d6e1b2a34',
   username: 'ana',
@@ -34,6 +36,7 @@ export class Store {
       changelog: null,
     };
     this.crashReports = [];
+    this.chapters = new ChapterShelf();
     this.stories = new Map(); // book id -> the story plan of a server book
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }

@@ -3,11 +3,13 @@ import { useLocation } from 'react-router';
 
 import { useAlerts } from '../alerts/AlertContext';
 import { apiPost } from '../api';
-import { BookContext, ChapterContext, CreditsContext, EditorContext, type OpenBook } from '../book/BookContext';
+import { BookContext, ChapterContext, CreditsContext, type OpenBook } from '../book/BookContext';
 import type { ChapterProps } from '../commands/records/chapters';
 import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
 import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
+import { SharedEditorProvider } from '../editor/SharedEditor';
+import { UnsavedChangesProvider } from '../editor/UnsavedChanges';
 import { FooterBar } from '../layout/FooterBar';
 import { LeftBar } from '../layout/LeftBar';
 import { RightBar } from '../layout/RightBar';
@@ -108,7 +110,8 @@ export function AppShell({ children }: { children: ReactNode }) {
       >
         <BookContext.Provider value={{ book, setBook }}>
           <ChapterContext.Provider value={{ chapter, setChapter }}>
-            <EditorContext.Provider value={{ editor: null }}>
+            <SharedEditorProvider>
+              <UnsavedChangesProvider>
               <OperationQueue.Provider value={operations}>
                 <SyncedBooksContext.Provider value={synced.books}>
                   <SyncedSeriesContext.Provider value={synced.series}>
@@ -131,7 +134,8 @@ export function AppShell({ children }: { children: ReactNode }) {
                   </SyncedSeriesContext.Provider>
                 </SyncedBooksContext.Provider>
               </OperationQueue.Provider>
-            </EditorContext.Provider>
+              </UnsavedChangesProvider>
+            </SharedEditorProvider>
           </ChapterContext.Provider>
         </BookContext.Provider>
       </CreditsContext.Provider>
