@@ -7,6 +7,8 @@
 #include "domains/chapter/commands.hpp"
 #include "domains/chapter/link_commands.hpp"
 #include "domains/chapter_content/commands.hpp"
+#include "domains/character/commands.hpp"
+#include "domains/export/commands.hpp"
 #include "domains/guideline/commands.hpp"
 #include "domains/incident/commands.hpp"
 #include "domains/issue/commands.hpp"
@@ -14,6 +16,7 @@
 #include "domains/offline/commands.hpp"
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
+#include "domains/series_character/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 
@@ -35,6 +38,9 @@ void register_all_commands(CommandTable& table) {
   domains::plotpoint::commands::register_commands(table);
   domains::incident::commands::register_commands(table);
   domains::issue::commands::register_commands(table);
+  domains::character::commands::register_commands(table);
+  domains::series_character::commands::register_commands(table);
+  domains::book_export::commands::register_commands(table);
 }
 
 }  // namespace app

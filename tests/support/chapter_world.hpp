@@ -66,11 +66,11 @@ class ChapterWorld : public ::testing::Test {
         .get<bool>();
   }
 
-  void use_english(bool is_english) { signed_in_.use_english(is_english); }
-
   std::string encrypt(const std::string& plain) { return signed_in_.encrypt(plain); }
   std::string decrypt(const std::string& stored) { return signed_in_.decrypt(stored); }
   std::string key_text() { return crypto::key_manager::get_user_encryption_key(user).value(); }
+
+  void use_english(bool is_english) { signed_in_.use_english(is_english); }
 
   // Takes the user's key away, as a keychain that lost it would.
   void lose_key() { platform::keychain::use_in_memory_store_for_tests(); }
