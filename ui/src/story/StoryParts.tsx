@@ -53,11 +53,13 @@ interface LinkListProps {
   onLink: () => void;
   onUnlink: (link: ActChapter) => void;
   onSummary: (link: ActChapter, summary: string) => void;
+  // The add button's call, and each link's removal, while pending.
   busy: boolean;
+  unlinking: (link: ActChapter) => boolean;
 }
 
 // A place's links, each with its summary, and the selector to add one.
-export function LinkList({ links, chapters, chosen, onChoose, onLink, onUnlink, onSummary, busy }: LinkListProps) {
+export function LinkList({ links, chapters, chosen, onChoose, onLink, onUnlink, onSummary, busy, unlinking }: LinkListProps) {
   const t = useTranslations('actComponent');
   return (
     <div className="flex flex-col gap-2">
@@ -67,7 +69,7 @@ export function LinkList({ links, chapters, chosen, onChoose, onLink, onUnlink, 
         <div key={link.chapterInfoId} className="rounded-lg border border-secondary p-2" data-link={link.chapterInfoId}>
           <div className="flex items-center justify-between text-sm text-text-primary">
             <span>{link.title}</span>
-            <button type="button" className="text-xs text-error disabled:opacity-40" disabled={busy} onClick={() => onUnlink(link)}>
+            <button type="button" className="text-xs text-error disabled:opacity-40" disabled={unlinking(link)} onClick={() => onUnlink(link)}>
               {t('remove')}
             </button>
           </div>

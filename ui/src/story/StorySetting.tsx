@@ -3,7 +3,7 @@
 // issues. Additions and removals are written at once; texts, titles and
 // order wait for the modal's save button (handleSave).
 import { ArrowDown, ArrowUp, Bookmark, Flag, Flame, Minus, Plus, Puzzle, Scale, TriangleAlert, Trophy } from 'lucide-react';
-import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
 import { ApiError } from '../api';
@@ -13,7 +13,7 @@ import { ConfirmDialog } from '../components/ConfirmDialog';
 import { useTranslations } from '../i18n/useTranslations';
 import { useSession } from '../session/SessionContext';
 import { AddRow, Card, DeleteButton, IconAction, inputClass, LinkList } from './StoryParts';
-import { useStoryChannel, type StoryAction } from './storyChannel';
+import { nowInSeconds, useStoryChannel, type StoryAction } from './storyChannel';
 import { changeLinks, emptyPlan, keepLinksOfChapters, listedChapters, newLink, nextChapterOrder, type LinkPlace, type StoryPlan } from './storyPlan';
 
 // The modal's save button calls what the page puts here.
@@ -37,10 +37,15 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
   const [plotIncident, setPlotIncident] = useState('');
   const [confirmDelete, setConfirmDelete] = useState<string | null>(null);
 
-  // Runs one action; its button is off until the answer comes. Answers
-  // the value, or null after showing the failure.
+  // Runs one action; its button is off until the answer comes, and a
+  // second start of the same action meanwhile (a double click, the modal's
+  // save pressed twice) sends nothing. Answers the value, or null after
+  // showing the failure.
+  const running = useRef(new Set<string>());
   const run = useCallback(
     async <T,>(key: string, action: StoryAction, errorKey: string | null, unknownKey: string): Promise<T | null> => {
+      if (running.current.has(key)) return null;
+      running.current.add(key);
       setPending((p) => new Set(p).add(key));
       try {
         const answer = await send<T>(action);
@@ -53,6 +58,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
         errorMessage(failure instanceof ApiError || failure instanceof Error ? failure.message : t(unknownKey));
         return null;
       } finally {
+        running.current.delete(key);
         setPending((p) => {
           const next = new Set(p);
           next.delete(key);
@@ -107,7 +113,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
   };
   const deleteChapter = async (chapterId: string) => {
     setConfirmDelete(null);
-    const removed = await run<boolean>(`chapter:${chapterId}`, { command: 'remove_chapter', data: { chapterId, bookId, deletedAt: Date.now() }, server: { method: 'DELETE', path: 'chapter/remove', body: { bookId, chapterId } }, queued: { data: { bookId, chapterId, deletedAt: Date.now() } } },
+    const removed = await run<boolean>(`chapter:${chapterId}`, { command: 'remove_chapter', data: { chapterId, bookId, deletedAt: nowInSeconds() }, server: { method: 'DELETE', path: 'chapter/remove', body: { bookId, chapterId } }, queued: { data: { bookId, chapterId, deletedAt: nowInSeconds() } } },
       'mainChapter.errorDelete', 'mainChapter.errorUnknownDelete');
     if (removed) setChapters((chapters) => chapters.filter((c) => c.chapterId !== chapterId));
   };
@@ -130,14 +136,14 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
   };
   // Only the link that was deleted leaves the page.
   const unlink = async (place: LinkPlace, target: ActChapter) => {
-    const removed = await run<boolean>(`unlink:${target.chapterInfoId}`, { command: 'remove_chapter_information', data: { chapterInfoId: target.chapterInfoId, bookId, deletedAt: Date.now() }, server: { method: 'DELETE', path: 'chapter/resume/remove', body: { chapterInfoId: target.chapterInfoId, bookId } }, queued: { data: { chapterInfoId: target.chapterInfoId, bookId, deletedAt: Date.now() } } },
+    const removed = await run<boolean>(`unlink:${target.chapterInfoId}`, { command: 'remove_chapter_information', data: { chapterInfoId: target.chapterInfoId, bookId, deletedAt: nowInSeconds() }, server: { method: 'DELETE', path: 'chapter/resume/remove', body: { chapterInfoId: target.chapterInfoId, bookId } }, queued: { data: { chapterInfoId: target.chapterInfoId, bookId, deletedAt: nowInSeconds() } } },
       'actComponent.errorUnlinkChapter', 'actComponent.errorUnknownUnlinkChapter');
     if (removed) setActs((acts) => changeLinks(acts, place, (links) => links.filter((l) => l.chapterInfoId !== target.chapterInfoId)));
   };
   const linkList = (place: LinkPlace, links: ActChapter[] | null | undefined) => (
     <LinkList links={links ?? []} chapters={plan.mainChapters} chosen={chosen[selectorOf(place)] ?? ''}
       onChoose={(id) => setChosen((c) => ({ ...c, [selectorOf(place)]: id }))} onLink={() => void link(place)}
-      onUnlink={(l) => void unlink(place, l)} busy={busy(`link:${selectorOf(place)}`)}
+      onUnlink={(l) => void unlink(place, l)} busy={busy(`link:${selectorOf(place)}`)} unlinking={(l) => busy(`unlink:${l.chapterInfoId}`)}
       onSummary={(l, summary) => setActs((acts) => changeLinks(acts, place, (all) => all.map((x) => (x.chapterId === l.chapterId ? { ...x, summary } : x))))} />
   );
 
@@ -153,7 +159,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
     return true;
   };
   const removeIncident = async (incidentId: string) => {
-    const removed = await run<boolean>(`incident:${incidentId}`, { command: 'remove_incident', data: { bookId, incidentId, deletedAt: Date.now() }, server: { method: 'DELETE', path: 'book/incident/remove', body: { bookId, incidentId } }, queued: { data: { bookId, incidentId, deletedAt: Date.now() } } },
+    const removed = await run<boolean>(`incident:${incidentId}`, { command: 'remove_incident', data: { bookId, incidentId, deletedAt: nowInSeconds() }, server: { method: 'DELETE', path: 'book/incident/remove', body: { bookId, incidentId } }, queued: { data: { bookId, incidentId, deletedAt: nowInSeconds() } } },
       'actComponent.errorDeleteIncident', 'actComponent.errorUnknownDeleteIncident');
     if (removed) setIncidents((list) => list.filter((i) => i.incidentId !== incidentId));
   };
@@ -167,7 +173,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
     return true;
   };
   const removePlotPoint = async (plotId: string) => {
-    const removed = await run<boolean>(`plot:${plotId}`, { command: 'remove_plot_point', data: { plotId, bookId, deletedAt: Date.now() }, server: { method: 'DELETE', path: 'book/plot/remove', body: { plotId, bookId } }, queued: { data: { plotId, bookId, deletedAt: Date.now() } } },
+    const removed = await run<boolean>(`plot:${plotId}`, { command: 'remove_plot_point', data: { plotId, bookId, deletedAt: nowInSeconds() }, server: { method: 'DELETE', path: 'book/plot/remove', body: { plotId, bookId } }, queued: { data: { plotId, bookId, deletedAt: nowInSeconds() } } },
       'actComponent.errorDeletePlotPoint', 'actComponent.errorUnknownDeletePlotPoint');
     if (removed) setPlotPoints((list) => list.filter((p) => p.plotPointId !== plotId));
   };
@@ -184,7 +190,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
   };
   const removeIssue = async (issueId: string) => {
     if (!issueId) return errorMessage(t('issues.errorInvalidId'));
-    const removed = await run<boolean>(`issue:${issueId}`, { command: 'remove_issue', data: { bookId, issueId, deletedAt: Date.now() }, server: { method: 'DELETE', path: 'book/issue/remove', body: { bookId, issueId } }, queued: { data: { bookId, issueId, deletedAt: Date.now() } } },
+    const removed = await run<boolean>(`issue:${issueId}`, { command: 'remove_issue', data: { bookId, issueId, deletedAt: nowInSeconds() }, server: { method: 'DELETE', path: 'book/issue/remove', body: { bookId, issueId } }, queued: { data: { bookId, issueId, deletedAt: nowInSeconds() } } },
       'issues.errorDelete', 'issues.errorUnknownDelete');
     if (removed) setPlan((p) => ({ ...p, issues: p.issues.filter((i) => i.id !== issueId) }));
   };
@@ -198,7 +204,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
           <h4 className="text-sm font-semibold">{ta('incidentsTitle')}</h4>
           {(act.incidents ?? []).length === 0 && <p className="text-sm text-muted">{ta('noIncidentAdded')}</p>}
           {(act.incidents ?? []).map((incident) => (
-            <Element key={incident.incidentId} title={incident.title} onDelete={() => void removeIncident(incident.incidentId)} busy={busy(`incident:${incident.incidentId}`)}
+            <Element key={incident.incidentId} id={incident.incidentId} title={incident.title} onDelete={() => void removeIncident(incident.incidentId)} busy={busy(`incident:${incident.incidentId}`)}
               onTitle={(title) => setIncidents((list) => list.map((i) => (i.incidentId === incident.incidentId ? { ...i, title } : i)))}
               summary={incident.summary} onSummary={(summary) => setIncidents((list) => list.map((i) => (i.incidentId === incident.incidentId ? { ...i, summary } : i)))}>
               {linkList({ incidentId: incident.incidentId }, incident.chapters)}
@@ -216,7 +222,7 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
           {(act.plotPoints ?? []).map((plot) => {
             const linked = incidents.find((i) => i.incidentId === plot.linkedIncidentId);
             return (
-              <Element key={plot.plotPointId} title={plot.title} subtitle={linked ? `${ta('linkedTo')}: ${linked.title}` : undefined}
+              <Element key={plot.plotPointId} id={plot.plotPointId} title={plot.title} subtitle={linked ? `${ta('linkedTo')}: ${linked.title}` : undefined}
                 onDelete={() => void removePlotPoint(plot.plotPointId)} busy={busy(`plot:${plot.plotPointId}`)}
                 onTitle={(title) => setPlotPoints((list) => list.map((p) => (p.plotPointId === plot.plotPointId ? { ...p, title } : p)))}
                 summary={plot.summary} onSummary={(summary) => setPlotPoints((list) => list.map((p) => (p.plotPointId === plot.plotPointId ? { ...p, summary } : p)))}>
@@ -287,12 +293,12 @@ export function StorySetting({ saveRef }: { saveRef?: SaveRef }) {
 }
 
 // An incident or a plot point: its title, summary and links open on the header.
-function Element({ title, subtitle, summary, onTitle, onSummary, onDelete, busy, children }: {
-  title: string; subtitle?: string; summary: string; onTitle: (t: string) => void; onSummary: (s: string) => void; onDelete: () => void; busy: boolean; children: ReactNode;
+function Element({ id, title, subtitle, summary, onTitle, onSummary, onDelete, busy, children }: {
+  id: string; title: string; subtitle?: string; summary: string; onTitle: (t: string) => void; onSummary: (s: string) => void; onDelete: () => void; busy: boolean; children: ReactNode;
 }) {
   const [open, setOpen] = useState(false);
   return (
-    <div className="rounded-lg border border-secondary">
+    <div className="rounded-lg border border-secondary" data-element={id}>
       <div className="flex items-center gap-2 px-3 py-2">
         <button type="button" className="flex-1 text-left" onClick={() => setOpen((o) => !o)} aria-expanded={open}>
           <span className="block text-sm font-medium text-text-primary">{title}</span>

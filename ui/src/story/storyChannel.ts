@@ -3,13 +3,11 @@
 // for a local synchronised copy (an addition only with the server's id).
 import { useCallback } from 'react';
 
-import { apiDelete, apiGet, apiPost } from '../api';
-import { invokeCommand } from '../commands/invokeCommand';
 import { useBook } from '../book/BookContext';
-import { useLang } from '../i18n/LangContext';
+import { invokeCommand } from '../commands/invokeCommand';
+import { useServer } from '../home/useServer';
 import { useOfflineMode } from '../offline/OfflineModeContext';
-import { useSession } from '../session/SessionContext';
-import { useOperationQueue, useSyncedBooks } from '../sync/SyncContexts';
+import { useLocalCopyQueue } from '../sync/localCopyQueue';
 
 export interface StoryAction {
   // The local command and its data.
@@ -22,34 +20,35 @@ export interface StoryAction {
   queued?: { data: Record<string, unknown>; idKey?: string };
 }
 
+// Deletion times leave the page in whole seconds, locally and queued.
+export const nowInSeconds = () => Math.floor(Date.now() / 1000);
+
 export function useStoryChannel() {
   const { book } = useBook();
   const { isCurrentlyOffline } = useOfflineMode();
-  const { session } = useSession();
-  const { lang } = useLang();
-  const { addToQueue } = useOperationQueue();
-  const { localSyncedBooks } = useSyncedBooks();
+  const server = useServer();
+  const queueForCopy = useLocalCopyQueue();
+  const bookId = book?.bookId ?? '';
+  const localBook = book?.localBook === true;
 
   return useCallback(
     async <T>(action: StoryAction): Promise<T> => {
-      if (isCurrentlyOffline() || book?.localBook) {
+      if (isCurrentlyOffline() || localBook) {
         return invokeCommand<T>(action.command, { data: action.data });
       }
       const { method, path, body, query } = action.server;
-      const token = session.accessToken;
       const answer = (await (method === 'GET'
-        ? apiGet(path, token, lang, query)
+        ? server.get(path, query)
         : method === 'POST'
-          ? apiPost(path, body, token, lang)
-          : apiDelete(path, body ?? {}, token, lang))) as T;
-      const synced = localSyncedBooks.some((b) => b.id === book?.bookId);
-      if (action.queued && synced) {
+          ? server.post(path, body)
+          : server.del(path, body ?? {}))) as T;
+      if (action.queued) {
         const { data, idKey } = action.queued;
-        if (idKey === undefined) addToQueue(action.command, data);
-        else if (typeof answer === 'string' && answer !== '') addToQueue(action.command, { ...data, [idKey]: answer });
+        if (idKey === undefined) queueForCopy({ bookId }, action.command, data);
+        else if (typeof answer === 'string' && answer !== '') queueForCopy({ bookId }, action.command, { ...data, [idKey]: answer });
       }
       return answer;
     },
-    [book, isCurrentlyOffline, session.accessToken, lang, addToQueue, localSyncedBooks],
+    [bookId, localBook, isCurrentlyOffline, server, queueForCopy],
   );
 }
