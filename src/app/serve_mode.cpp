@@ -23,6 +23,7 @@
 
 #include "app/command_table.hpp"
 #include "app/events.hpp"
+#include "app/head_bounded_server.hpp"
 #include "app/interface_files.hpp"
 #include "app/serve_workers.hpp"
 #include "crypto/text_codecs.hpp"
@@ -40,6 +41,9 @@ constexpr std::string_view body_too_large = "The command's arguments are larger 
 // so that they can never take the workers the commands need.
 constexpr int event_stream_limit = 32;
 constexpr std::size_t most_workers = 256;
+// A page's request head is a few hundred bytes sent at once; these bounds
+// leave a wide margin and still stop a head that never ends.
+constexpr HeadLimits head_limits{64 * 1024, std::chrono::seconds(10)};
 
 std::string new_secret() {
   std::array<unsigned char, 16> bytes{};
@@ -74,7 +78,7 @@ struct EventQueue {
 struct ServeServer::Impl {
   AppState& state;
   ServeOptions options;
-  httplib::Server server;
+  HeadBoundedServer server{head_limits};
   std::string secret = new_secret();
   int port = 0;
   std::mutex command_mutex;  // commands run one at a time, as in the window
@@ -220,9 +224,10 @@ struct ServeServer::Impl {
   void install_routes() {
     server.set_tcp_nodelay(true);  // small answers must not wait for delayed ACKs
     server.new_task_queue = [] { return new GrowingWorkerPool(most_workers); };
-    // A request's head must come without pauses, and a connection left idle
-    // between requests is closed soon; a body past the limit is refused
-    // from its declared length, without being kept.
+    // No read of a request waits long (the head has its own bounds, see
+    // head_limits), a connection left idle between requests is closed soon,
+    // and a body past the limit is refused from its declared length,
+    // without being kept.
     server.set_read_timeout(std::chrono::seconds(5));
     server.set_keep_alive_timeout(2);
     server.set_payload_max_length(command_body_limit);

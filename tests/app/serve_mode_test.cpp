@@ -104,6 +104,19 @@ TEST(ServeMode, KeyAndOriginAreCheckedBeforeTheBodyIsRead) {
   }
 }
 
+// Serve mode's request heads have a bound: a head of endless header lines
+// stops being read (the bounds themselves are the server's own tests).
+TEST(ServeMode, AnEndlessRequestHeadStopsBeingRead) {
+  ServedProgram program;
+  RawConnection flood(program.port());
+  ASSERT_TRUE(flood.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  const std::string piece = test_support::filler_header_lines(64 * 1024);
+  std::size_t sent = 0;
+  while (sent < (256u << 20) && flood.send(piece)) sent += piece.size();
+  EXPECT_LT(sent, 256u << 20) << "the server kept reading the head";
+  EXPECT_EQ(program.call("get_platform").status, 200);
+}
+
 // Bodies up to the limit (a whole book with its cover picture) are taken;
 // past it, by declared length or once decompressed, the refusal says why.
 TEST(ServeMode, CommandBodiesHaveASizeLimitWithAClearRefusal) {

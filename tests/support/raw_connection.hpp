@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,6 +24,10 @@ class RawConnection {
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    // Bytes the server never takes fail the send after a while rather than
+    // hang the test.
+    const timeval send_limit{60, 0};
+    ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &send_limit, sizeof send_limit);
   }
   ~RawConnection() {
     if (socket_ >= 0) ::close(socket_);
@@ -71,6 +76,13 @@ class RawConnection {
   int socket_;
   bool connected_ = false;
 };
+
+// Header lines of no meaning, together at least `bytes` long.
+inline std::string filler_header_lines(std::size_t bytes) {
+  std::string lines;
+  for (int i = 0; lines.size() < bytes; ++i) lines += "X-Filler-" + std::to_string(i) + ": " + std::string(60, 'f') + "\r\n";
+  return lines;
+}
 
 // The status code of an HTTP answer's first line, or 0.
 inline int status_of(const std::string& answer) {
