@@ -57,8 +57,9 @@ export interface WriteRequest<N extends DataCommandName> {
   data: DataOf<N>;
   server: ServerRequest;
   // The record the local copy replays, from the server's answer (for a
-  // creation, the id the server gave the new entity).
-  queued?: (serverAnswer: unknown) => DataOf<N>;
+  // creation, the id the server gave the new entity); null queues nothing
+  // (a creation answered without an id would make a second entity there).
+  queued?: (serverAnswer: unknown) => DataOf<N> | null;
   failureText?: string;
 }
 
@@ -132,7 +133,10 @@ export function createBookChannel({ state, readiness, web, invoke, addToQueue, s
         return { road, answer: answer as AnswerOf<typeof request.command> };
       }
       const answer = await sendToServer(web, request.server);
-      if (queuesChanges(state)) addToQueue(request.command, request.queued ? request.queued(answer) : request.data);
+      if (queuesChanges(state)) {
+        const replayed = request.queued ? request.queued(answer) : request.data;
+        if (replayed !== null) addToQueue(request.command, replayed);
+      }
       return { road, answer };
     },
     read: (request) => shown(() => channel.readOrThrow(request), request.failureText),

@@ -16,7 +16,7 @@ export const removeChapter = (chapterId: string, bookId: string, deletedAt: numb
 export const updateChapter = (chapterId: string, title: string, chapterOrder: number) =>
   invokeCommand('update_chapter', { data: { chapterId, title, chapterOrder } });
 export const addChapterInformation = (record: AddChapterInfoData) =>
-  invokePlannedCommand<string>('add_chapter_information', { data: record });
+  invokeCommand('add_chapter_information', { data: record });
 export const removeChapterInformation = (chapterInfoId: string, bookId: string, deletedAt: number) =>
-  invokePlannedCommand<boolean>('remove_chapter_information', { data: { chapterInfoId, bookId, deletedAt } });
+  invokeCommand('remove_chapter_information', { data: { chapterInfoId, bookId, deletedAt } });
 export const getBookTags = (bookId: string) => invokePlannedCommand<BookTags>('get_book_tags', { bookId });

@@ -3,6 +3,35 @@
 // from the back end's own command table and field tables; regenerate it
 // with scripts/generate-command-table, never by hand (a C++ test compares).
 
+export interface ActChapter {
+  chapterInfoId: string;
+  chapterId: string;
+  title: string;
+  chapterOrder: number;
+  actId: number;
+  incidentId?: string | null;
+  plotPointId?: string | null;
+  summary: string;
+  goal: string;
+}
+
+export interface ActProps {
+  id: number;
+  summary?: string | null;
+  incidents?: IncidentProps[] | null;
+  plotPoints?: PlotPointProps[] | null;
+  chapters?: ActChapter[] | null;
+}
+
+export interface ActStory {
+  actId: number;
+  summary: string;
+  chapterSummary: string;
+  chapterGoal: string;
+  incidents: IncidentStory[];
+  plotPoints: PlotPointStory[];
+}
+
 export interface AddBookToSeriesData {
   seriesId: string;
   bookId: string;
@@ -15,11 +44,39 @@ export interface AddChapterData {
   chapterId?: string | null;
 }
 
+export interface AddChapterInfoData {
+  chapterId: string;
+  actId: number;
+  bookId: string;
+  plotId?: string | null;
+  incidentId?: string | null;
+  chapterInfoId?: string | null;
+}
+
 export interface AddCharacterAttributeData {
   characterId: string;
   type: string;
   name: string;
   id?: string | null;
+}
+
+export interface AddIncidentData {
+  bookId: string;
+  name: string;
+  incidentId?: string | null;
+}
+
+export interface AddIssueData {
+  bookId: string;
+  name: string;
+  issueId?: string | null;
+}
+
+export interface AddPlotPointData {
+  bookId: string;
+  name: string;
+  incidentId: string;
+  plotId?: string | null;
 }
 
 export interface AddSeriesCharacterAttributeData {
@@ -88,6 +145,12 @@ export interface ChapterExportInfo {
   title: string;
   chapterOrder: number;
   availableVersions: number[];
+}
+
+export interface ChapterPropsInput {
+  chapterId: string;
+  title: string;
+  chapterOrder: number;
 }
 
 export interface ChapterProps {
@@ -287,6 +350,10 @@ export interface GetSeriesForBookData {
   bookId: string;
 }
 
+export interface GetStoryData {
+  bookId: string;
+}
+
 export interface GetWholeChapterData {
   id: string;
   bookId: string;
@@ -321,6 +388,20 @@ export interface ImportMigrationData {
   migrationFilePath: string;
 }
 
+export interface IncidentProps {
+  incidentId: string;
+  title: string;
+  summary: string;
+  chapters?: ActChapter[] | null;
+}
+
+export interface IncidentStory {
+  incidentTitle: string;
+  incidentSummary: string;
+  chapterSummary: string;
+  chapterGoal: string;
+}
+
 export interface InitUserData {
   userId: string;
 }
@@ -328,6 +409,11 @@ export interface InitUserData {
 export interface InitUserResult {
   success: boolean;
   error: string | null;
+}
+
+export interface IssueProps {
+  id: string;
+  name: string;
 }
 
 export interface MigrationCheckResult {
@@ -372,6 +458,21 @@ export interface PinData {
   pin: string;
 }
 
+export interface PlotPointProps {
+  plotPointId: string;
+  title: string;
+  summary: string;
+  linkedIncidentId?: string | null;
+  chapters?: ActChapter[] | null;
+}
+
+export interface PlotPointStory {
+  plotTitle: string;
+  plotSummary: string;
+  chapterSummary: string;
+  chapterGoal: string;
+}
+
 export interface RemoveBookFromSeriesData {
   seriesId: string;
   bookId: string;
@@ -380,6 +481,30 @@ export interface RemoveBookFromSeriesData {
 
 export interface RemoveChapterData {
   chapterId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface RemoveChapterInfoData {
+  chapterInfoId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface RemoveIncidentData {
+  bookId: string;
+  incidentId: string;
+  deletedAt: number;
+}
+
+export interface RemoveIssueData {
+  bookId: string;
+  issueId: string;
+  deletedAt: number;
+}
+
+export interface RemovePlotPointData {
+  plotId: string;
   bookId: string;
   deletedAt: number;
 }
@@ -557,6 +682,13 @@ export interface UpdateSeriesData {
   description: string;
 }
 
+export interface UpdateStoryData {
+  bookId: string;
+  acts: ActProps[];
+  mainChapters: ChapterPropsInput[];
+  issues?: IssueProps[] | null;
+}
+
 export interface UpdateUserData {
   username: string;
   email: string;
@@ -580,8 +712,24 @@ export interface BackEndCommands {
     args: { data: AddChapterData; };
     answer: string;
   };
+  add_chapter_information: {
+    args: { data: AddChapterInfoData; };
+    answer: string;
+  };
   add_character_attribute: {
     args: { data: AddCharacterAttributeData; };
+    answer: string;
+  };
+  add_incident: {
+    args: { data: AddIncidentData; };
+    answer: string;
+  };
+  add_issue: {
+    args: { data: AddIssueData; };
+    answer: string;
+  };
+  add_plot_point: {
+    args: { data: AddPlotPointData; };
     answer: string;
   };
   add_series_character: {
@@ -664,6 +812,10 @@ export interface BackEndCommands {
     args: { data: ExportInfoData; };
     answer: ChapterExportInfo[];
   };
+  get_book_story: {
+    args: { data: GetStoryData; };
+    answer: unknown;
+  };
   get_books: {
     args: Record<string, never>;
     answer: BookProps[];
@@ -671,6 +823,10 @@ export interface BackEndCommands {
   get_chapter_content: {
     args: { data: GetChapterContentData; };
     answer: string;
+  };
+  get_chapter_story: {
+    args: { chapterId: string; };
+    answer: ActStory[];
   };
   get_chapters: {
     args: { bookId: string; };
@@ -780,6 +936,22 @@ export interface BackEndCommands {
     args: { data: RemoveChapterData; };
     answer: boolean;
   };
+  remove_chapter_information: {
+    args: { data: RemoveChapterInfoData; };
+    answer: boolean;
+  };
+  remove_incident: {
+    args: { data: RemoveIncidentData; };
+    answer: boolean;
+  };
+  remove_issue: {
+    args: { data: RemoveIssueData; };
+    answer: boolean;
+  };
+  remove_plot_point: {
+    args: { data: RemovePlotPointData; };
+    answer: boolean;
+  };
   remove_token: {
     args: Record<string, never>;
     answer: null;
@@ -806,6 +978,10 @@ export interface BackEndCommands {
   };
   update_book_basic_info: {
     args: { data: UpdateBookBasicInfoData; };
+    answer: boolean;
+  };
+  update_book_story: {
+    args: { data: UpdateStoryData; };
     answer: boolean;
   };
   update_book_tool_setting: {
@@ -841,7 +1017,11 @@ export interface BackEndCommands {
 export const backEndCommandNames = [
   'add_book_to_series',
   'add_chapter',
+  'add_chapter_information',
   'add_character_attribute',
+  'add_incident',
+  'add_issue',
+  'add_plot_point',
   'add_series_character',
   'add_series_character_attribute',
   'auto_migrate_electron',
@@ -862,8 +1042,10 @@ export const backEndCommandNames = [
   'get_book',
   'get_book_basic_information',
   'get_book_export_info',
+  'get_book_story',
   'get_books',
   'get_chapter_content',
+  'get_chapter_story',
   'get_chapters',
   'get_character_attributes',
   'get_character_list',
@@ -891,6 +1073,10 @@ export const backEndCommandNames = [
   'offline_sync_check',
   'remove_book_from_series',
   'remove_chapter',
+  'remove_chapter_information',
+  'remove_incident',
+  'remove_issue',
+  'remove_plot_point',
   'remove_token',
   'reorder_series_books',
   'save_chapter_content',
@@ -898,6 +1084,7 @@ export const backEndCommandNames = [
   'sync_user',
   'update_ai_guideline',
   'update_book_basic_info',
+  'update_book_story',
   'update_book_tool_setting',
   'update_chapter',
   'update_character',
