@@ -5,7 +5,7 @@
 //   struct BookToolsTable {
 //     std::string book_id;
 //     std::int64_t last_update = 0;
-//     static constexpr std::string_view table_name = "book_tools";
+//     static constexpr std::string_view stored_in = "book_tools";
 //     static constexpr auto columns() {
 //       return std::tuple{db::column("book_id", &BookToolsTable::book_id),
 //                         db::column("last_update", &BookToolsTable::last_update)};
@@ -53,7 +53,7 @@ concept DeclaredRow = requires { T::columns(); };
 // A row of one stored table.
 template <typename T>
 concept StoredRow = DeclaredRow<T> && requires {
-  { T::table_name } -> std::convertible_to<std::string_view>;
+  { T::stored_in } -> std::convertible_to<std::string_view>;
 };
 
 template <DeclaredRow Row>
@@ -93,7 +93,7 @@ const std::string& column_list() {
 // "SELECT <columns> FROM <table>" followed by `rest` (" WHERE ...").
 template <StoredRow Row>
 std::string select_from(std::string_view rest = {}) {
-  std::string sql = "SELECT " + column_list<Row>() + " FROM " + std::string(Row::table_name);
+  std::string sql = "SELECT " + column_list<Row>() + " FROM " + std::string(Row::stored_in);
   sql += rest;
   return sql;
 }
@@ -102,7 +102,7 @@ std::string select_from(std::string_view rest = {}) {
 // (an ON CONFLICT clause).
 template <StoredRow Row>
 std::string insert_into(std::string_view rest = {}) {
-  std::string sql = "INSERT INTO " + std::string(Row::table_name) + " (" + column_list<Row>() + ") VALUES (";
+  std::string sql = "INSERT INTO " + std::string(Row::stored_in) + " (" + column_list<Row>() + ") VALUES (";
   for (std::size_t i = 1; i <= column_count<Row>(); ++i) {
     if (i > 1) sql += ", ";
     sql += "?" + std::to_string(i);

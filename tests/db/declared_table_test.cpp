@@ -8,8 +8,11 @@
 #include "db/schema.hpp"
 #include "db/statements.hpp"
 #include "domains/book/records.hpp"
+#include "domains/chapter/records.hpp"
+#include "domains/chapter_content/records.hpp"
 #include "domains/guideline/records.hpp"
 #include "domains/series/records.hpp"
+#include "domains/tombstone/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
 
@@ -41,7 +44,11 @@ using DeclaredRows = ::testing::Types<
     domains::book::SyncedBookTools,
     domains::guideline::GuideLineQuery, domains::guideline::GuideLineAIQuery, domains::guideline::SyncedGuideLine,
     domains::guideline::BookGuideLineTable, domains::guideline::BookAIGuideLineTable,
-    domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult>;
+    domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult,
+    domains::chapter::ChapterQueryResult, domains::chapter::LastChapterResult, domains::chapter::SyncedChapterResult,
+    domains::chapter::BookChaptersTable,
+    domains::chapter_content::CompanionContentQueryResult, domains::chapter_content::SyncedChapterContentResult,
+    domains::chapter_content::BookChapterContentRow, domains::tombstone::RemovedItemRecord>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {
@@ -54,7 +61,7 @@ struct Misdeclared {
   std::string book_id;
   std::string titel;              // no such column
   std::optional<std::string> words_count;  // an INTEGER column read as text
-  static constexpr std::string_view table_name = "velk_books";
+  static constexpr std::string_view stored_in = "velk_books";
   static constexpr auto columns() {
     return std::tuple{db::column("book_id", &Misdeclared::book_id), db::column("titel", &Misdeclared::titel),
                       db::column("words_count", &Misdeclared::words_count)};
@@ -65,7 +72,7 @@ struct Tools {
   std::string book_id;
   std::string user_id;
   std::int64_t last_update = 0;
-  static constexpr std::string_view table_name = "book_tools";
+  static constexpr std::string_view stored_in = "book_tools";
   static constexpr auto columns() {
     return std::tuple{db::column("book_id", &Tools::book_id), db::column("user_id", &Tools::user_id),
                       db::column("last_update", &Tools::last_update)};
