@@ -34,7 +34,7 @@ Promise.all(waits).then(() => call('report', { answered }));
 
 struct Receipt {
   std::string name;
-  bool while_slow_ran;
+  bool before_slow_ended;
 };
 
 TEST(WindowModeDataCommands, ALongCommandLeavesTheMainThreadFreeAndAnswersKeepThePageOrder) {
@@ -44,7 +44,7 @@ TEST(WindowModeDataCommands, ALongCommandLeavesTheMainThreadFreeAndAnswersKeepTh
   ASSERT_TRUE(web::open_display(&argc, &argv));
 
   const auto main_thread = std::this_thread::get_id();
-  std::atomic<bool> slow_running{false};
+  std::atomic<bool> slow_ended{false};
   std::mutex mutex;
   std::vector<Receipt> receipts;
   std::vector<std::string> answered;
@@ -57,9 +57,8 @@ TEST(WindowModeDataCommands, ALongCommandLeavesTheMainThreadFreeAndAnswersKeepTh
   road.dispatch = [&](std::string_view name, const app::CommandCall& call) {
     if (std::this_thread::get_id() == main_thread) ran_on_main_thread = true;
     if (name == "slow") {
-      slow_running = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-      slow_running = false;
+      slow_ended = true;
     } else if (name == "report") {
       std::lock_guard lock(mutex);
       for (const auto& each : call.arguments["answered"]) answered.push_back(each.get<std::string>());
@@ -74,7 +73,7 @@ TEST(WindowModeDataCommands, ALongCommandLeavesTheMainThreadFreeAndAnswersKeepTh
     const auto name = app::Json::parse(message).value("name", "");
     {
       std::lock_guard lock(mutex);
-      receipts.push_back({name, slow_running.load()});
+      receipts.push_back({name, !slow_ended.load()});
     }
     app::handle_page_message(road, label, local_origin, message, std::move(reply));
   };
@@ -97,7 +96,7 @@ TEST(WindowModeDataCommands, ALongCommandLeavesTheMainThreadFreeAndAnswersKeepTh
   ASSERT_EQ(receipts.size(), 5u);
   for (const auto& receipt : receipts) {
     if (receipt.name.starts_with("quick")) {
-      EXPECT_TRUE(receipt.while_slow_ran) << receipt.name << " reached the main thread only after the long command";
+      EXPECT_TRUE(receipt.before_slow_ended) << receipt.name << " reached the main thread only after the long command";
     }
   }
 }
