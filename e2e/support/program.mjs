@@ -10,11 +10,12 @@ const SERVE_URL = /http:\/\/127\.0\.0\.1:(\d+)\/#key=([0-9a-f]{32,})/;
 const START_TIMEOUT_MS = 20_000;
 const STOP_TIMEOUT_MS = 10_000;
 
-export async function startProgram({ dataDir, apiUrl, webUrl, env = {} }) {
+// `port` 0 picks a free one; a restart on the same port keeps the page's origin, and so its storage.
+export async function startProgram({ dataDir, apiUrl, webUrl, env = {}, port = 0 }) {
   await access(programPath).catch(() => {
     throw new Error(`${programPath} is missing: build the program first (scripts/build)`);
   });
-  const child = spawn(programPath, ['--serve', '--port', '0'], {
+  const child = spawn(programPath, ['--serve', '--port', String(port)], {
     env: { ...process.env, VELKORA_DATA_DIR: dataDir, VELKORA_API_URL: apiUrl, VELKORA_WEB_URL: webUrl, ...env },
     stdio: ['ignore', 'pipe', 'pipe'],
   });

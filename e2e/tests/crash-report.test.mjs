@@ -11,7 +11,7 @@ const run = useProgram();
 async function openMain() {
   await returningUser(run, { pin: '2468' });
   const page = await run.openPage();
-  await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+  await page.getByRole('heading', { name: 'Bibliothèque' }).waitFor();
   return page;
 }
 

@@ -15,7 +15,7 @@ async function openHome(lang = 'fr') {
   const page = await run.openPage('about:blank');
   await run.context.addCookies([{ name: 'lang', value: lang, url: run.program.origin }]);
   await page.goto(run.program.url);
-  await page.getByRole('heading', { name: 'Bienvenue ana' }).or(page.getByRole('heading', { name: 'Welcome ana' })).waitFor();
+  await page.getByRole('heading', { name: 'Bibliothèque' }).or(page.getByRole('heading', { name: 'Library' })).waitFor();
   return page;
 }
 

@@ -15,9 +15,9 @@ async function openWithCookies(cookies, path = '') {
 
 describe('language', () => {
   const cases = [
-    { cookie: [], heading: 'Bienvenue ana', lang: 'fr' },
-    { cookie: [['lang', 'en']], heading: 'Welcome ana', lang: 'en' },
-    { cookie: [['lang', 'de']], heading: 'Bienvenue ana', lang: 'fr' },
+    { cookie: [], heading: 'Bibliothèque', lang: 'fr' },
+    { cookie: [['lang', 'en']], heading: 'Library', lang: 'en' },
+    { cookie: [['lang', 'de']], heading: 'Bibliothèque', lang: 'fr' },
   ];
   for (const { cookie, heading, lang } of cases) {
     it(`shows the main window in ${lang} with the lang cookie ${JSON.stringify(cookie)} and asks the service in it`, async () => {

@@ -31,8 +31,8 @@ async function picture(page, name) {
 }
 
 const texts = {
-  fr: { welcome: 'Bienvenue ana', about: "À propos d'Velkora", aboutTitle: 'À propos de Inkarn', feedback: 'Signaler un bug', feedbackTitle: 'Signaler un bug ou une suggestion', subject: 'Sujet', message: 'Décrivez le bug ou votre suggestion...', retry: 'Réessayer' },
-  en: { welcome: 'Welcome ana', about: 'About Velkora', aboutTitle: 'About Inkarn', feedback: 'Report a bug', feedbackTitle: 'Report a bug or suggestion', subject: 'Subject', message: 'Describe the bug or your suggestion...', retry: 'Retry' },
+  fr: { welcome: 'Bibliothèque', about: "À propos d'Velkora", aboutTitle: 'À propos de Inkarn', feedback: 'Signaler un bug', feedbackTitle: 'Signaler un bug ou une suggestion', subject: 'Sujet', message: 'Décrivez le bug ou votre suggestion...', retry: 'Réessayer' },
+  en: { welcome: 'Library', about: 'About Velkora', aboutTitle: 'About Inkarn', feedback: 'Report a bug', feedbackTitle: 'Report a bug or suggestion', subject: 'Subject', message: 'Describe the bug or your suggestion...', retry: 'Retry' },
 };
 
 const changelog = {

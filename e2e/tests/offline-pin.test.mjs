@@ -34,7 +34,7 @@ const texts = {
     remaining: /Tentatives restantes/,
     attempts: (count) => `Tentatives restantes : ${count}`,
     locked: 'Trop de tentatives. Veuillez vous reconnecter en ligne.',
-    welcome: 'Bienvenue ana',
+    welcome: 'Bibliothèque',
     backToOnline: 'Retour en ligne',
   },
   en: {
@@ -45,7 +45,7 @@ const texts = {
     remaining: /Attempts remaining/,
     attempts: (count) => `Attempts remaining: ${count}`,
     locked: 'Too many attempts. Please sign in online.',
-    welcome: 'Welcome ana',
+    welcome: 'Library',
     backToOnline: 'Back online',
   },
 };
@@ -103,10 +103,11 @@ describe('offline PIN', () => {
         await field.fill('1111');
         await page.getByRole('button', { name: say.unlock }).click();
         await eventually(async () => (await field.inputValue()) === '' && !(await field.isDisabled()) === (attempt < 2));
-        remaining.push(await page.getByText(say.remaining).textContent().catch(() => null));
+        // After the third the count gives way to the lock-out text.
+        if (attempt < 2) remaining.push(await page.getByText(say.remaining).textContent());
       }
       await page.getByText(say.locked).waitFor();
-      assert.deepEqual(remaining.slice(0, 2), [say.attempts(2), say.attempts(1)]);
+      assert.deepEqual(remaining, [say.attempts(2), say.attempts(1)]);
       assert.equal(await page.getByRole('button', { name: say.unlock }).isDisabled(), true);
       await picture(page, `pin-verify-locked-${lang}`);
     });

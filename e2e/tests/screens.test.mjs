@@ -24,8 +24,8 @@ async function settle(page) {
 }
 
 const texts = {
-  fr: { loading: 'Chargement en cours...', welcome: 'Bienvenue ana' },
-  en: { loading: 'Loading...', welcome: 'Welcome ana' },
+  fr: { loading: 'Chargement en cours...', welcome: 'Bibliothèque' },
+  en: { loading: 'Loading...', welcome: 'Library' },
 };
 
 describe('screens', () => {

@@ -41,7 +41,7 @@ async function signIn(page, email = 'ana@example.test', secret = password) {
 }
 
 // Signed in: the main window shows the account, whose token is stored.
-async function signedInAs(page, userId, heading = 'Bienvenue ana') {
+async function signedInAs(page, userId, heading = 'Bibliothèque') {
   await page.getByRole('heading', { name: heading }).waitFor({ timeout: 20_000 });
   assert.equal((await command(run.program, 'get_user_info')).id, userId);
   assert.notEqual(await command(run.program, 'get_token'), null);
@@ -107,7 +107,7 @@ describe('sign-in window', () => {
       assert.equal(await code.inputValue(), kept);
       await picture(page, `two-factor-${toggle ? 'recovery' : 'code'}-${lang}`);
       await page.getByRole('button', { name: /Valider|Verify/ }).click();
-      await signedInAs(page, userId, lang === 'en' ? 'Welcome ana' : 'Bienvenue ana');
+      await signedInAs(page, userId, lang === 'en' ? 'Library' : 'Bibliothèque');
       const [pending] = await run.service.requests({ path: 'login' });
       const [check] = await run.service.requests({ path: toggle ? 'twofactor/recovery-codes/validate' : 'twofactor/validate' });
       assert.ok(pending && check);

@@ -58,8 +58,8 @@ describe('start-up dialogs', () => {
   });
 
   for (const { lang, later, welcome } of [
-    { lang: 'fr', later: 'Plus tard', welcome: 'Bienvenue ana' },
-    { lang: 'en', later: 'Later', welcome: 'Welcome ana' },
+    { lang: 'fr', later: 'Plus tard', welcome: 'Bibliothèque' },
+    { lang: 'en', later: 'Later', welcome: 'Library' },
   ]) {
     it(`shows the running version's changelog once, with its first eight items (${lang})`, async () => {
       await returningUser(run, { pin: '2468' });
@@ -142,7 +142,7 @@ describe('start-up dialogs', () => {
 
     await page.reload();
     await unlock();
-    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await page.getByRole('heading', { name: 'Bibliothèque' }).waitFor();
     await page.waitForTimeout(1500);
     assert.equal(await card.count(), 0, 'a tour finished offline is not shown at the next offline start');
   });

@@ -13,12 +13,12 @@ describe('theme and language', () => {
   it('keeps the light palette and English across a restart', async () => {
     await returningUser(run, { pin: '2468' });
     const page = await run.openPage();
-    await page.getByRole('heading', { name: 'Bienvenue ana' }).waitFor();
+    await page.getByRole('heading', { name: 'Bibliothèque' }).waitFor();
     assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), 'dark');
 
     await page.getByRole('button', { name: 'Passer au mode clair' }).click();
     await page.getByRole('button', { name: 'EN', exact: true }).click();
-    await page.getByRole('heading', { name: 'Welcome ana' }).waitFor();
+    await page.getByRole('heading', { name: 'Library' }).waitFor();
     const cookies = Object.fromEntries((await run.context.cookies()).map((cookie) => [cookie.name, cookie]));
     assert.equal(cookies.theme.value, 'light');
     assert.equal(cookies.lang.value, 'en');
@@ -28,7 +28,7 @@ describe('theme and language', () => {
     await run.program.stop();
     run.program = await startProgram({ dataDir: run.dataDir, apiUrl: run.standIn.url, webUrl: `${run.standIn.url}site/` });
     await page.goto(run.program.url);
-    await page.getByRole('heading', { name: 'Welcome ana' }).waitFor();
+    await page.getByRole('heading', { name: 'Library' }).waitFor();
     assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), 'light');
     await page.getByRole('button', { name: 'Switch to dark mode' }).waitFor();
     await page.evaluate(() => document.fonts.ready);

@@ -5,10 +5,13 @@
 #include "domains/book/commands.hpp"
 #include "domains/chapter/commands.hpp"
 #include "domains/chapter_content/commands.hpp"
+#include "domains/character/commands.hpp"
+#include "domains/export/commands.hpp"
 #include "domains/guideline/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
 #include "domains/series/commands.hpp"
+#include "domains/series_character/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 
@@ -25,6 +28,9 @@ void register_all_commands(CommandTable& table) {
   domains::tombstone::commands::register_commands(table);
   domains::chapter::commands::register_commands(table);
   domains::chapter_content::commands::register_commands(table);
+  domains::character::commands::register_commands(table);
+  domains::series_character::commands::register_commands(table);
+  domains::book_export::commands::register_commands(table);
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -150,7 +151,16 @@ struct ServeServer::Impl {
     InterfaceResponse file = serve_interface_file(req.path);
     res.status = file.status;
     for (const auto& [name, value] : file.headers) res.set_header(name, value);
-    res.set_content(std::move(file.body), file.mime_type);
+    // Sent as it is, through a provider of known length: the library would
+    // otherwise compress every answer again at brotli's highest quality,
+    // which holds the interface's main script back for tens of seconds on
+    // a busy machine. A loopback answer gains nothing from compression.
+    if (file.body.empty()) return res.set_content(std::string(), file.mime_type);
+    auto body = std::make_shared<const std::string>(std::move(file.body));
+    res.set_content_provider(body->size(), file.mime_type,
+                             [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               return sink.write(body->data() + offset, length);
+                             });
   }
 
   void install_routes() {

@@ -59,3 +59,16 @@ TEST(ServeMode, SigintEndsWithStatusZero) {
 }
 
 }  // namespace
+
+// A browser always accepts brotli; the page's files still come as they are,
+// whole, and at once (compressing them again per request took seconds).
+TEST(ServeMode, InterfaceFilesComeUncompressedToABrowserThatAcceptsBrotli) {
+  ServedProgram program;
+  auto page = program.get("/", {{"Accept-Encoding", "gzip, deflate, br"}});
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_FALSE(page->has_header("Content-Encoding"));
+  EXPECT_EQ(page->get_header_value("Content-Length"), std::to_string(page->body.size()));
+  EXPECT_NE(page->body.find("<div id=\"root\">"), std::string::npos) << page->body.substr(0, 200);
+  EXPECT_EQ(program.stop(), 0);
+}

@@ -70,6 +70,8 @@ class ChapterWorld : public ::testing::Test {
   std::string decrypt(const std::string& stored) { return signed_in_.decrypt(stored); }
   std::string key_text() { return crypto::key_manager::get_user_encryption_key(user).value(); }
 
+  void use_english(bool is_english) { signed_in_.use_english(is_english); }
+
   // Takes the user's key away, as a keychain that lost it would.
   void lose_key() { platform::keychain::use_in_memory_store_for_tests(); }
 

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +74,41 @@ inline std::string output_of(const std::vector<std::string>& arguments) {
   close(pipe_ends[0]);
   wait_for_exit(pid);
   return text;
+}
+
+// What a program wrote (standard output and error together) and how it ended.
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+
+inline ProgramRun run_program(const std::vector<std::string>& arguments,
+                              const std::map<std::string, std::string>& changes = {}) {
+  int pipe_ends[2];
+  if (pipe2(pipe_ends, O_CLOEXEC) != 0) return {};
+  const pid_t pid = spawn_child(arguments, changes, pipe_ends[1], pipe_ends[1]);
+  close(pipe_ends[1]);
+  ProgramRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+    run.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(pipe_ends[0]);
+  run.status = wait_for_exit(pid);
+  return run;
+}
+
+// Whether a program of that name is on PATH.
+inline bool on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path != nullptr ? path : "";
+  for (std::size_t start = 0; start <= folders.size();) {
+    const auto end = std::min(folders.find(':', start), folders.size());
+    const std::string candidate = folders.substr(start, end - start) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace test_support

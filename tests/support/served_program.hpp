@@ -120,9 +120,10 @@ class ServedProgram {
     return {result->status, nlohmann::json::parse(result->body, nullptr, false), result->body};
   }
 
-  httplib::Result get(const std::string& path) const {
+  httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) const {
     httplib::Client client("127.0.0.1", port_);
-    return client.Get(path.c_str());
+    client.set_decompress(false);  // what arrives, as it arrives
+    return client.Get(path.c_str(), headers);
   }
 
   const std::string& first_line() const { return first_line_; }

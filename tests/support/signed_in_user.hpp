@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -32,13 +34,24 @@ inline bool is_field_cipher(const Json& stored) {
   return stored.is_string() && form.matches(stored.get<std::string>());
 }
 
+// The key of a fixture user, derived once per test process: a derivation
+// is 100,000 rounds of PBKDF2, and many tests sign the same user in.
+inline const std::string& fixture_user_key(const std::string& user_id) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string> keys;
+  std::lock_guard lock(mutex);
+  auto [entry, made] = keys.try_emplace(user_id);
+  if (made) entry->second = crypto::encryption::generate_user_encryption_key(user_id);
+  return entry->second;
+}
+
 class SignedInUser {
  public:
   explicit SignedInUser(std::string user_id = "user-1") : user_id_(std::move(user_id)) {
     platform::keychain::use_in_memory_store_for_tests();
     state_ = app::make_app_state(folder_.path());
     open_database(user_id_);
-    key_ = crypto::encryption::generate_user_encryption_key(user_id_);
+    key_ = fixture_user_key(user_id_);
     EXPECT_TRUE(crypto::key_manager::set_user_encryption_key(user_id_, key_).has_value());
     shared::session::set_user(*state_.session, user_id_);
   }

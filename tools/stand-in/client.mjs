@@ -20,5 +20,7 @@ export function standInClient(baseUrl) {
       return (await call('GET', `__stand-in/log?${query}`)).requests;
     },
     clearLog: () => call('DELETE', '__stand-in/log'),
+    seedLibrary: (order) => call('POST', '__stand-in/library', order),
+    library: (email) => call('GET', `__stand-in/library${email ? `?email=${encodeURIComponent(email)}` : ''}`),
   };
 }

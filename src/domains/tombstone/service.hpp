@@ -17,13 +17,14 @@
 namespace domains::tombstone::service {
 
 // What a deletion records: the table the server knows the entity by, the
-// entity's id (also the tombstone's removal id), the book it belonged to
-// where the server needs it, and the time in seconds.
+// entity's id, the book it belonged to where the server needs it, the time
+// in seconds, and the tombstone's own id (the entity's id unless given).
 struct Tombstone {
   std::string_view table_name;
   const std::string& entity_id;
   std::optional<std::string> book_id;
   std::int64_t deleted_at = 0;
+  std::optional<std::string> removal_id = std::nullopt;
 };
 
 // Runs `delete_row()` (a Result<bool>: whether a row was deleted) and, when
@@ -36,7 +37,7 @@ Result<bool> delete_with_tombstone(db::Connection& conn, const std::string& user
   return db::in_transaction(conn, [&]() -> Result<bool> {
     Result<bool> deleted = delete_row();
     if (!deleted || !*deleted) return deleted;
-    auto recorded = repo::insert(conn, tombstone.entity_id, std::string(tombstone.table_name), tombstone.entity_id,
+    auto recorded = repo::insert(conn, tombstone.removal_id.value_or(tombstone.entity_id), std::string(tombstone.table_name), tombstone.entity_id,
                                  tombstone.book_id, user_id, tombstone.deleted_at, is_english);
     if (!recorded) return fail(recorded.error());
     return true;

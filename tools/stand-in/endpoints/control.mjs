@@ -29,10 +29,10 @@ export function register(router, { store, log, behaviour }) {
         store.settings[key] = value;
       }
       for (const [provider, email] of Object.entries(order.social ?? {})) store.social.set(provider, email);
-      const users = (order.users ?? []).map((spec) => {
-        const user = store.putUser(spec);
+      const users = (order.users ?? []).map((entry) => {
+        const user = store.putUser(entry);
         const answer = { ...publicUser(user), termsAccepted: store.hasAcceptedTerms(user) };
-        if (spec.issueToken === true) answer.token = store.issueToken(user.id);
+        if (entry.issueToken === true) answer.token = store.issueToken(user.id);
         return answer;
       });
       behaviour.add(order.rules ?? []);

@@ -1,4 +1,5 @@
 // Reading requests and writing answers, shared by every endpoint family.
+import { boundaryOf, parseMultipart } from './multipart.mjs';
 
 const MAX_BODY_BYTES = 16 * 1024 * 1024;
 
@@ -10,8 +11,11 @@ export async function readBody(req) {
     if (size > MAX_BODY_BYTES) throw new Error('request body too large');
     chunks.push(chunk);
   }
-  const raw = Buffer.concat(chunks).toString('utf8');
+  const bytes = Buffer.concat(chunks);
   const type = String(req.headers['content-type'] ?? '');
+  const boundary = type.includes('multipart/form-data') ? boundaryOf(type) : null;
+  if (boundary) return { raw: '', body: parseMultipart(bytes, boundary), malformed: false };
+  const raw = bytes.toString('utf8');
   if (type.includes('application/json') && raw.length > 0) {
     try {
       return { raw, body: JSON.parse(raw), malformed: false };
@@ -31,6 +35,11 @@ export function sendJson(res, status, value) {
 export function sendText(res, status, text, contentType = 'text/plain; charset=utf-8') {
   res.writeHead(status, { 'Content-Type': contentType, 'Content-Length': Buffer.byteLength(text) });
   res.end(text);
+}
+
+export function sendBytes(res, status, bytes, contentType) {
+  res.writeHead(status, { 'Content-Type': contentType, 'Content-Length': bytes.length });
+  res.end(bytes);
 }
 
 // A 200 answer with no body: what the service gives when it has nothing to say.

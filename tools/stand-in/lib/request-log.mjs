@@ -14,7 +14,7 @@ export class RequestLog {
       query: Object.fromEntries(call.query),
       queryOrder: [...call.query.keys()],
       headers: { ...req.headers },
-      body,
+      body: withoutFileBytes(body),
     });
   }
 
@@ -25,4 +25,12 @@ export class RequestLog {
   clear() {
     this.#entries = [];
   }
+}
+
+// A multipart body is kept with its files' names, types and sizes; their
+// bytes would only swell the log.
+function withoutFileBytes(body) {
+  if (body === null || typeof body !== 'object' || body.files === undefined || body.fields === undefined) return body;
+  const files = Object.fromEntries(Object.entries(body.files).map(([name, { bytes, ...file }]) => [name, file]));
+  return { fields: body.fields, files };
 }

@@ -1,6 +1,9 @@
 // The service's own small store, in memory, seeded with one known account.
 import { randomBytes, randomUUID } from 'node:crypto';
 
+import { Library } from './library.mjs';
+import { ChapterShelf } from './chapters.mjs';
+
 export const SEED_USER = Object.freeze({
   id: '5b0f4b6e-3c1a-4d2e-9f7a-0c8d6e1b2a34',
   username: 'ana',
@@ -34,27 +37,31 @@ export class Store {
       changelog: null,
     };
     this.crashReports = [];
+    this.library = new Library();
+    this.chapters = new ChapterShelf();
+    // Characters by id, of books and of series (endpoints/characters.mjs).
+    this.characters = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 
   // Creates or replaces (by e-mail) a user from a test's description.
-  putUser(spec) {
-    if (typeof spec?.email !== 'string' || spec.email === '') throw new Error('a user needs an email');
-    const existing = this.userByEmail(spec.email);
+  putUser(entry) {
+    if (typeof entry?.email !== 'string' || entry.email === '') throw new Error('a user needs an email');
+    const existing = this.userByEmail(entry.email);
     const user = {
-      id: spec.id ?? existing?.id ?? randomUUID(),
-      username: spec.username ?? existing?.username ?? spec.email.split('@')[0],
-      email: spec.email,
-      password: spec.password ?? existing?.password ?? SEED_USER.password,
-      creditsBalance: spec.creditsBalance ?? existing?.creditsBalance ?? 120,
-      aiUsage: spec.aiUsage ?? existing?.aiUsage ?? 0,
-      guideTour: spec.guideTour ?? existing?.guideTour ?? [],
-      acceptedTermsVersion: spec.termsAccepted === false ? null : spec.termsAccepted === true ? this.settings.termsVersion : existing?.acceptedTermsVersion ?? null,
-      twoFactor: twoFactorOf(spec.twoFactor, existing?.twoFactor ?? null),
+      id: entry.id ?? existing?.id ?? randomUUID(),
+      username: entry.username ?? existing?.username ?? entry.email.split('@')[0],
+      email: entry.email,
+      password: entry.password ?? existing?.password ?? SEED_USER.password,
+      creditsBalance: entry.creditsBalance ?? existing?.creditsBalance ?? 120,
+      aiUsage: entry.aiUsage ?? existing?.aiUsage ?? 0,
+      guideTour: entry.guideTour ?? existing?.guideTour ?? [],
+      acceptedTermsVersion: entry.termsAccepted === false ? null : entry.termsAccepted === true ? this.settings.termsVersion : existing?.acceptedTermsVersion ?? null,
+      twoFactor: twoFactorOf(entry.twoFactor, existing?.twoFactor ?? null),
     };
     if (existing && existing.id !== user.id) this.users.delete(existing.id);
     this.users.set(user.id, user);
-    for (const token of spec.tokens ?? []) this.tokens.set(token, user.id);
+    for (const token of entry.tokens ?? []) this.tokens.set(token, user.id);
     return user;
   }
 
@@ -87,13 +94,13 @@ export class Store {
   }
 }
 
-function twoFactorOf(spec, previous) {
-  if (spec === undefined) return previous;
-  if (spec === false || spec === null) return null;
-  if (spec === true) return { code: DEFAULT_TWO_FACTOR.code, recoveryCodes: [...DEFAULT_TWO_FACTOR.recoveryCodes] };
+function twoFactorOf(entry, previous) {
+  if (entry === undefined) return previous;
+  if (entry === false || entry === null) return null;
+  if (entry === true) return { code: DEFAULT_TWO_FACTOR.code, recoveryCodes: [...DEFAULT_TWO_FACTOR.recoveryCodes] };
   return {
-    code: spec.code ?? DEFAULT_TWO_FACTOR.code,
-    recoveryCodes: [...(spec.recoveryCodes ?? DEFAULT_TWO_FACTOR.recoveryCodes)],
+    code: entry.code ?? DEFAULT_TWO_FACTOR.code,
+    recoveryCodes: [...(entry.recoveryCodes ?? DEFAULT_TWO_FACTOR.recoveryCodes)],
   };
 }
 

@@ -1,13 +1,10 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { useLocation } from 'react-router';
 
-import { useAlerts } from '../alerts/AlertContext';
-import { apiPost } from '../api';
-import { BookContext, ChapterContext, CreditsContext, EditorContext, type OpenBook } from '../book/BookContext';
+import { BookContext, ChapterContext, CreditsContext, type OpenBook } from '../book/BookContext';
 import type { ChapterProps } from '../commands/records/chapters';
-import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
-import { useLang } from '../i18n/LangContext';
-import { useTranslations } from '../i18n/useTranslations';
+import { SharedEditorProvider } from '../editor/SharedEditor';
+import { UnsavedChangesProvider } from '../editor/UnsavedChanges';
 import { FooterBar } from '../layout/FooterBar';
 import { LeftBar } from '../layout/LeftBar';
 import { RightBar } from '../layout/RightBar';
@@ -19,10 +16,10 @@ import { SessionContext } from '../session/SessionContext';
 import { useSessionBootstrap } from '../session/useSessionBootstrap';
 import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
 import { useOperationQueueRunner } from '../sync/useOperationQueueRunner';
+import { useStartingLists } from '../sync/useStartingLists';
 import { useSyncedLists } from '../sync/useSyncedLists';
 import { LoadingScreen } from './LoadingScreen';
 import { pickStartupDialog } from './startupDialog';
-import { messageOf } from '../shared/messageOf';
 import { ChangelogDialog } from '../startup/ChangelogDialog';
 import { GuidedTour } from '../startup/GuidedTour';
 import { TermsDialog } from '../startup/TermsDialog';
@@ -40,9 +37,6 @@ export function AppShell({ children }: { children: ReactNode }) {
   const operations = useOperationQueueRunner();
   const synced = useSyncedLists();
   const { offlineMode, isCurrentlyOffline } = useOfflineMode();
-  const { errorMessage } = useAlerts();
-  const { lang } = useLang();
-  const t = useTranslations();
   const { pathname } = useLocation();
   const tour = useTermsAndHomeTour(session, boot.setSession);
   const [changelogDone, setChangelogDone] = useState(false);
@@ -55,29 +49,7 @@ export function AppShell({ children }: { children: ReactNode }) {
     }
   }, [pathname]);
 
-  // Signed in without a local database: the server's summaries alone.
-  const { setServerSyncedBooks, setLocalSyncedBooks } = synced.books;
-  const { setServerSyncedSeries } = synced.series;
-  useEffect(() => {
-    if (offlineMode.isOffline) {
-      setServerSyncedBooks([]);
-      setServerSyncedSeries([]);
-      return;
-    }
-    if (!session.isConnected || offlineMode.isDatabaseInitialized) return;
-    const summaries = { lastOnlineTimestamp: 0, tombstones: [] };
-    apiPost('books/synced', summaries, session.accessToken, lang)
-      .then((answer) => {
-        setServerSyncedBooks(((answer as { books?: SyncedBookFull[] } | null)?.books ?? []) as SyncedBookFull[]);
-        setLocalSyncedBooks([]);
-      })
-      .catch((failure: unknown) => errorMessage(messageOf(failure) ?? t('homePage.errors.fetchBooksError')));
-    apiPost('series/synced', summaries, session.accessToken, lang)
-      .then((answer) => setServerSyncedSeries(((answer as { series?: SyncedSeries[] } | null)?.series ?? []) as SyncedSeries[]))
-      .catch((failure: unknown) => errorMessage(messageOf(failure) ?? t('homePage.errors.fetchBooksError')));
-    // the language and helpers of the moment are used, not watched
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [session, offlineMode.isDatabaseInitialized, offlineMode.isOffline]);
+  useStartingLists(session, offlineMode, synced.books, synced.series);
 
   if (boot.isLoading) return <LoadingScreen startupError={boot.startupError} />;
 
@@ -108,7 +80,8 @@ export function AppShell({ children }: { children: ReactNode }) {
       >
         <BookContext.Provider value={{ book, setBook }}>
           <ChapterContext.Provider value={{ chapter, setChapter }}>
-            <EditorContext.Provider value={{ editor: null }}>
+            <SharedEditorProvider>
+              <UnsavedChangesProvider>
               <OperationQueue.Provider value={operations}>
                 <SyncedBooksContext.Provider value={synced.books}>
                   <SyncedSeriesContext.Provider value={synced.series}>
@@ -131,7 +104,8 @@ export function AppShell({ children }: { children: ReactNode }) {
                   </SyncedSeriesContext.Provider>
                 </SyncedBooksContext.Provider>
               </OperationQueue.Provider>
-            </EditorContext.Provider>
+              </UnsavedChangesProvider>
+            </SharedEditorProvider>
           </ChapterContext.Provider>
         </BookContext.Provider>
       </CreditsContext.Provider>

@@ -1,3 +1,4 @@
+import type { Editor } from '@tiptap/core';
 import { createContext, useContext } from 'react';
 
 import type { BookToolsSettings } from '../commands/records/books';
@@ -39,8 +40,9 @@ export interface ChapterState {
 export const ChapterContext = createContext<ChapterState>({ chapter: undefined, setChapter: () => {} });
 export const useChapter = () => useContext(ChapterContext);
 
-// The one rich-text editor instance of the main window.
-export const EditorContext = createContext<{ editor: unknown }>({ editor: null });
+// The one rich-text editor instance of the main window, none before it is
+// made; `revision` changes with every transaction, so readers render again.
+export const EditorContext = createContext<{ editor: Editor | null; revision?: unknown }>({ editor: null });
 export const useEditor = () => useContext(EditorContext);
 
 export interface CreditsState {

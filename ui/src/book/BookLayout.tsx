@@ -22,14 +22,17 @@ export function BookLayout() {
   const { bookId } = useParams();
   const { session } = useSession();
   const { book, setBook } = useBook();
-  const { isCurrentlyOffline } = useOfflineMode();
+  const { offlineMode, isCurrentlyOffline } = useOfflineMode();
   const { localOnlyBooks } = useSyncedBooks();
   const { errorMessage } = useAlerts();
   const { lang } = useLang();
   const t = useTranslations('controllerBar');
 
   useEffect(() => {
-    if (!session.accessToken || !bookId || book?.bookId === bookId) return;
+    // The sign-in token is needed only to reach the web service: offline,
+    // the local books open once the PIN has opened the local database.
+    if (!bookId || book?.bookId === bookId) return;
+    if (isCurrentlyOffline() ? !offlineMode.isDatabaseInitialized : !session.accessToken) return;
     void (async () => {
       try {
         let record: BookProps | null = null;
@@ -52,7 +55,7 @@ export function BookLayout() {
     })();
     // the book is loaded when the path's book or the token changes
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [bookId, session.accessToken]);
+  }, [bookId, session.accessToken, offlineMode.isDatabaseInitialized]);
 
   return <Outlet />;
 }

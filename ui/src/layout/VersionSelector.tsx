@@ -5,6 +5,7 @@ import { apiGet } from '../api';
 import { useBook, useChapter } from '../book/BookContext';
 import { getWholeChapter } from '../commands';
 import type { ChapterProps } from '../commands/records/chapters';
+import { useUnsavedChanges } from '../editor/UnsavedChanges';
 import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
@@ -35,6 +36,7 @@ export function VersionSelector() {
   const { lang } = useLang();
   const { isCurrentlyOffline } = useOfflineMode();
   const { errorMessage } = useAlerts();
+  const { confirmLeaving } = useUnsavedChanges();
   // The chapter open now, for answers that arrive after the user moved on.
   const openChapterId = useRef(chapter?.chapterId);
   useEffect(() => {
@@ -45,6 +47,8 @@ export function VersionSelector() {
   const offline = isCurrentlyOffline();
   const choose = async (version: number) => {
     const { chapterId } = chapter;
+    // Unsaved changes of the open version are saved first when the author says so.
+    if (!(await confirmLeaving())) return;
     try {
       const answer =
         offline || book.localBook

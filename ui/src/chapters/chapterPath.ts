@@ -1,0 +1,1 @@
+export const chapterPath = (bookId: string, chapterId: string) => `/book/${bookId}/chapter/${chapterId}`;
