@@ -26,7 +26,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "db/row_reader.hpp"
 #include "db/sqlite.hpp"
@@ -112,6 +114,21 @@ std::string insert_into(std::string_view rest = {}) {
   return sql;
 }
 
+// "UPDATE <table> SET a=?1, ..., z=?N" followed by `rest` (" WHERE id=? AND
+// user_id=?"): SQLite numbers each bare `?` one above the largest number
+// already used, so those of `rest` are ?N+1, ?N+2, ... in order.
+template <StoredRow Row>
+std::string update_set(std::string_view rest) {
+  std::string sql = "UPDATE " + std::string(Row::stored_in) + " SET ";
+  int index = 0;
+  for_each_column<Row>([&](const auto& each) {
+    if (index > 0) sql += ", ";
+    sql += std::string(each.key) + "=?" + std::to_string(++index);
+  });
+  sql += rest;
+  return sql;
+}
+
 // Reads the current row's first column_count<Row>() columns into a Row, in
 // declaration order, each by its member's type. In the test build (see
 // checks_column_names) each result column's name must be the declared one,
@@ -128,11 +145,38 @@ Row read_row(RowReader& reader) {
   return row;
 }
 
-// Binds `values` to ?1, ?2, ... in order, each by its own type.
+namespace detail {
+
+template <typename T>
+struct is_vector : std::false_type {};
+template <typename T, typename A>
+struct is_vector<std::vector<T, A>> : std::true_type {};
+
+template <typename Value>
+void bind_next(Statement& statement, int& index, const Value& value) {
+  if constexpr (is_vector<Value>::value) {
+    for (const auto& each : value) statement.bind(++index, each);
+  } else {
+    statement.bind(++index, value);
+  }
+}
+
+}  // namespace detail
+
+// Binds `values` to ?1, ?2, ... in order, each by its own type; a vector
+// binds its elements to as many consecutive parameters (a statement whose
+// count of parameters depends on its input).
 template <typename... Values>
 void bind_values(Statement& statement, const Values&... values) {
-  int index = 0;
-  ((statement.bind(++index, values)), ...);
+  [[maybe_unused]] int index = 0;
+  (detail::bind_next(statement, index, values), ...);
+}
+
+// The same from ?first on.
+template <typename... Values>
+void bind_values_from(Statement& statement, int first, const Values&... values) {
+  [[maybe_unused]] int index = first - 1;
+  (detail::bind_next(statement, index, values), ...);
 }
 
 // Binds every declared column of `row` to ?1..?N in declaration order.

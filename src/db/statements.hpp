@@ -168,4 +168,24 @@ Result<std::int64_t> insert_row(Connection& conn, const Row& row, const error::M
   return conn.changes();
 }
 
+// Sets every declared column of `row` (update_set<Row>(rest)); `where_values`
+// are bound to the bare `?` of `rest` in order. Answers the count of rows
+// changed.
+template <StoredRow Row, typename... Args>
+Result<std::int64_t> update_row(Connection& conn, const Row& row, std::string_view rest,
+                                const error::MessagePair& failure, bool is_english, const Args&... where_values) {
+  auto statement = conn.prepare(update_set<Row>(rest));
+  if (!statement) {
+    print_db_error(statement.error());
+    return error::internal_failure(failure, is_english);
+  }
+  bind_row(*statement, row);
+  bind_values_from(*statement, static_cast<int>(column_count<Row>()) + 1, where_values...);
+  if (auto ran = statement->run(); !ran) {
+    print_db_error(ran.error());
+    return error::internal_failure(failure, is_english);
+  }
+  return conn.changes();
+}
+
 }  // namespace db

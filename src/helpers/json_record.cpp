@@ -1,5 +1,7 @@
 #include "helpers/json_record.hpp"
 
+#include <algorithm>
+
 namespace helpers::json_record {
 
 std::string describe_unexpected(const Json& value) {
@@ -20,14 +22,16 @@ std::string describe_unexpected(const Json& value) {
 
 namespace {
 
-// Line and column (both from 1) of the byte at `offset` in `text`.
-std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std::size_t offset) {
+// Where a reader stops in `text` after taking its first `read` bytes: the
+// line (from 1) and the count of bytes taken on that line, so the column
+// names the last byte read, and 0 right after a line feed or before any byte.
+std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std::size_t read) {
   std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < read && i < text.size(); ++i) {
     if (text[i] == '\n') {
       ++line;
-      column = 1;
+      column = 0;
     } else {
       ++column;
     }
@@ -50,9 +54,10 @@ std::expected<Json, std::string> parse_json(const std::string& text) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& failure) {
-    // `byte` counts from 1 and names the byte after the last one read.
-    const std::size_t offset = failure.byte > 0 ? failure.byte - 1 : 0;
-    const auto [line, column] = line_and_column(text, offset);
+    // `byte` is the count of bytes read, the failing one included; at the
+    // end of the input the library counts one byte past the text, which was
+    // never there to read.
+    const auto [line, column] = line_and_column(text, std::min<std::size_t>(failure.byte, text.size()));
     return std::unexpected(description_of(failure) + " at line " + std::to_string(line) + " column " +
                            std::to_string(column));
   } catch (const Json::exception& failure) {

@@ -1,6 +1,7 @@
 // The records of chapters: the stored rows of book_chapters and
 // user_last_chapter, the command arguments, and the chapter and one of its
-// versions as the interface receives them.
+// versions as the interface receives them, and the chapter side of a book
+// export.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "db/declared_table.hpp"
 #include "helpers/deletion_time.hpp"
@@ -184,6 +186,76 @@ struct ChapterProps {
                       field("chapterOrder", &ChapterProps::chapterOrder),
                       field("chapterContent", &ChapterProps::chapterContent)};
   }
+};
+
+// ---- the chapter side of a book export: the list the user chooses from, the
+// chosen (chapter, version) pairs, and the chapters in the forms the export
+// hands on ----
+
+// One chosen (chapter, version) pair.
+struct ChapterSelectionParam {
+  std::string chapterId;
+  std::int64_t version = 0;
+
+  static constexpr std::string_view record_name = "ChapterSelectionParam";
+  static constexpr auto fields() {
+    return std::tuple{field("chapterId", &ChapterSelectionParam::chapterId),
+                      field("version", &ChapterSelectionParam::version)};
+  }
+};
+
+// A chapter with the versions stored for it (a join: no table).
+struct ChapterExportInfoResult {
+  std::string chapter_id;
+  std::string title;  // encrypted
+  std::int64_t chapter_order = 0;
+  // The distinct stored version numbers, comma-separated; empty for none.
+  std::string available_versions;
+
+  static constexpr auto columns() {
+    return std::tuple{column("chapter_id", &ChapterExportInfoResult::chapter_id),
+                      column("title", &ChapterExportInfoResult::title),
+                      column("chapter_order", &ChapterExportInfoResult::chapter_order),
+                      column("available_versions", &ChapterExportInfoResult::available_versions)};
+  }
+};
+
+struct SelectedChapterContentResult {
+  std::string chapter_id;
+  std::string title;  // encrypted
+  std::int64_t chapter_order = 0;
+  std::string content;  // encrypted
+  std::int64_t version = 0;
+};
+
+// One chapter of the export list, as the interface receives it.
+struct ChapterExportInfo {
+  std::string chapterId;
+  std::string title;
+  std::int64_t chapterOrder = 0;
+  std::vector<std::int64_t> availableVersions;  // ascending
+
+  static constexpr std::string_view record_name = "ChapterExportInfo";
+  static constexpr auto fields() {
+    return std::tuple{field("chapterId", &ChapterExportInfo::chapterId), field("title", &ChapterExportInfo::title),
+                      field("chapterOrder", &ChapterExportInfo::chapterOrder),
+                      field("availableVersions", &ChapterExportInfo::availableVersions)};
+  }
+};
+
+// One chapter to export, decrypted: the editor document as JSON text (empty
+// when none is stored). The id is empty for the default content.
+struct CompleteChapterContent {
+  std::string chapter_id;
+  std::string title;
+  std::string content;
+  std::int64_t chapter_order = 0;
+};
+
+// One chapter as the writers receive it: lines separated by line feeds.
+struct ChapterContentData {
+  std::string title;
+  std::string content;
 };
 
 }  // namespace domains::chapter

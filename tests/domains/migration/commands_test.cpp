@@ -197,10 +197,14 @@ TEST_F(ManualImport, NeverReplacesCurrentDataOrDeletesIt) {
             R"({"success":false,"userId":null,"error":"An encryption key for this user already exists."})");
   EXPECT_TRUE(fs::exists(export_folder_ / "velkora-local-k.db"));
 
+  // A key that cannot be read refuses the import before anything is copied.
+  write_old_database(export_folder_ / "velkora-local-k2.db", "exported");
   write_text(export_folder_ / "migration.json",
              R"({"version":1,"user_id":"k2","encryption_key":"short","db_source":"/x"})");
   EXPECT_EQ(refusal("import_from_electron", R"({"data":{"migrationFilePath":")" + (export_folder_ / "migration.json").string() + "\"}}"),
             "Invalid base64 key: Invalid input length: 5");
+  EXPECT_TRUE(fs::exists(export_folder_ / "velkora-local-k2.db"));
+  EXPECT_FALSE(fs::exists(data_dir() / "velkora-local-k2.db"));
 }
 
 }  // namespace
