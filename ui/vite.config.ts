@@ -17,5 +17,8 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['src/**/*.test.{ts,tsx}'],
     setupFiles: ['src/test-setup.ts'],
+    // The screens' tests type and click through jsdom: seconds each on a
+    // loaded or 2-core machine, where the default 5 s fails sound tests.
+    testTimeout: 20_000,
   },
 });

@@ -16,15 +16,34 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "app/command_table.hpp"
 #include "app/events.hpp"
+#include "app/head_bounded_server.hpp"
 #include "app/interface_files.hpp"
+#include "app/serve_workers.hpp"
+#include "crypto/text_codecs.hpp"
 #include "helpers/ids.hpp"
 
 namespace app {
 namespace {
+
+// A command's body may carry a whole book with its cover picture; past this
+// it is refused before it is read whole (and so before it takes the command
+// lock).
+constexpr std::size_t command_body_limit = 32 * 1024 * 1024;
+constexpr std::string_view body_too_large = "The command's arguments are larger than 32 MB.";
+// Each open page holds one event stream; streams past this many are refused
+// so that they can never take the workers the commands need.
+constexpr int event_stream_limit = 32;
+constexpr std::size_t most_workers = 256;
+// A page's request head is a few hundred bytes sent at once; these bounds
+// leave a wide margin and still stop a head that never ends.
+constexpr HeadLimits head_limits{64 * 1024, std::chrono::seconds(10)};
 
 std::string new_secret() {
   std::array<unsigned char, 16> bytes{};
@@ -59,11 +78,12 @@ struct EventQueue {
 struct ServeServer::Impl {
   AppState& state;
   ServeOptions options;
-  httplib::Server server;
+  HeadBoundedServer server{head_limits};
   std::string secret = new_secret();
   int port = 0;
   std::mutex command_mutex;  // commands run one at a time, as in the window
   std::atomic<bool> stopping{false};
+  std::atomic<int> event_streams{0};
 
   std::shared_ptr<ShellServices> services;
 
@@ -91,21 +111,55 @@ struct ServeServer::Impl {
     return origin == "http://127.0.0.1:" + port_text || origin == "http://localhost:" + port_text;
   }
 
-  void handle_command(const httplib::Request& req, httplib::Response& res) {
-    if (!allowed_origin(req)) return answer_json(res, 403, OrderedJson("Forbidden origin"));
-    if (!same_secret(req.get_header_value("X-Ipc-Key"), secret)) return answer_json(res, 401, OrderedJson("Unauthorized"));
+  // The key and the origin, checked before anything of the body is read
+  // (the pre-routing handler): a refused caller costs no memory.
+  std::optional<std::pair<int, const char*>> refusal_of_caller(const httplib::Request& req) const {
+    if (!allowed_origin(req)) return std::pair{403, "Forbidden origin"};
+    const bool events = req.path == "/ipc-events";
+    if (!same_secret(events ? req.get_param_value("key") : req.get_header_value("X-Ipc-Key"), secret)) {
+      return std::pair{401, "Unauthorized"};
+    }
+    return std::nullopt;
+  }
+
+  void handle_command(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+    const std::string name = req.matches[1];
+    if (!crypto::text_codecs::describe_invalid_utf8(name).empty()) {
+      return answer_json(res, 400, OrderedJson("The command name is not valid UTF-8."));
+    }
+    if (req.is_multipart_form_data()) {
+      return answer_json(res, 400, OrderedJson("The command's arguments are not valid JSON."));
+    }
+    // The limit holds for the decompressed body too: a small compressed
+    // body never grows past it in memory.
+    std::string body;
+    bool too_large = false;
+    const bool read = reader([&](const char* data, std::size_t size) {
+      if (body.size() + size > command_body_limit) {
+        too_large = true;
+        return false;
+      }
+      body.append(data, size);
+      return true;
+    });
+    if (too_large || res.status == 413) return answer_json(res, 413, OrderedJson(body_too_large));
+    if (!read) return answer_json(res, 400, OrderedJson("The command's arguments could not be read."));
 
     CommandCall call;
     const std::string content_type = req.get_header_value("Content-Type");
     if (content_type.starts_with("application/octet-stream")) {
       call.bytes_payload = true;
-    } else if (!req.body.empty()) {
-      call.arguments = Json::parse(req.body, nullptr, false);
+    } else if (!body.empty()) {
+      // The JSON reader ends at a NUL as at the end of the text: what
+      // follows one would go unread.
+      if (body.find('\0') != std::string::npos) {
+        return answer_json(res, 400, OrderedJson("The command's arguments contain a NUL character."));
+      }
+      call.arguments = Json::parse(body, nullptr, false);
       if (call.arguments.is_discarded()) {
         return answer_json(res, 400, OrderedJson("The command's arguments are not valid JSON."));
       }
     }
-    const std::string name = req.matches[1];
     if (is_shell_call(name)) {
       const CommandReply shell_reply = call_shell(name, req, call.arguments);
       return answer_json(res, shell_reply.resolved ? 200 : 400, shell_reply.value);
@@ -118,10 +172,11 @@ struct ServeServer::Impl {
     answer_json(res, reply.resolved ? 200 : 400, reply.value);
   }
 
-  void handle_events(const httplib::Request& req, httplib::Response& res) {
-    if (!allowed_origin(req)) return answer_json(res, 403, OrderedJson("Forbidden origin"));
-    if (!same_secret(req.get_param_value("key"), secret)) return answer_json(res, 401, OrderedJson("Unauthorized"));
-
+  void handle_events(const httplib::Request&, httplib::Response& res) {
+    if (++event_streams > event_stream_limit) {
+      --event_streams;
+      return answer_json(res, 503, OrderedJson("Too many event streams are open."));
+    }
     auto queue = std::make_shared<EventQueue>();
     const int token = event_hub().subscribe([queue](const std::string& event, const nlohmann::json& payload) {
       nlohmann::json message = {{"event", event}, {"payload", payload}};
@@ -144,7 +199,10 @@ struct ServeServer::Impl {
           lock.unlock();
           return sink.write(chunk.data(), chunk.size());
         },
-        [token](bool) { event_hub().unsubscribe(token); });
+        [this, token](bool) {
+          event_hub().unsubscribe(token);
+          --event_streams;
+        });
   }
 
   void handle_file(const httplib::Request& req, httplib::Response& res) {
@@ -165,12 +223,36 @@ struct ServeServer::Impl {
 
   void install_routes() {
     server.set_tcp_nodelay(true);  // small answers must not wait for delayed ACKs
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-      if (is_loopback(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
-      res.status = 403;
-      return httplib::Server::HandlerResponse::Handled;
+    server.new_task_queue = [] { return new GrowingWorkerPool(most_workers); };
+    // No read of a request waits long (the head has its own bounds, see
+    // head_limits), a connection left idle between requests is closed soon,
+    // and a body past the limit is refused from its declared length,
+    // without being kept.
+    server.set_read_timeout(std::chrono::seconds(5));
+    server.set_keep_alive_timeout(2);
+    server.set_payload_max_length(command_body_limit);
+    // Runs once the head is read and before any body is.
+    server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+      using Outcome = httplib::Server::HandlerResponse;
+      if (!is_loopback(req.remote_addr)) {
+        res.status = 403;
+        return Outcome::Handled;
+      }
+      const bool command = req.method == "POST" && req.path.starts_with("/ipc/");
+      if (req.method != "GET" && req.method != "HEAD" && !command) {
+        answer_json(res, 405, OrderedJson("Method not allowed"));
+        return Outcome::Handled;
+      }
+      if (command || req.path == "/ipc-events") {
+        if (auto refusal = refusal_of_caller(req)) {
+          answer_json(res, refusal->first, OrderedJson(refusal->second));
+          return Outcome::Handled;
+        }
+      }
+      return Outcome::Unhandled;
     });
-    server.Post(R"(/ipc/(.*))", [this](const httplib::Request& req, httplib::Response& res) { handle_command(req, res); });
+    server.Post(R"(/ipc/(.*))", [this](const httplib::Request& req, httplib::Response& res,
+                                       const httplib::ContentReader& reader) { handle_command(req, res, reader); });
     server.Get("/ipc-events", [this](const httplib::Request& req, httplib::Response& res) { handle_events(req, res); });
     server.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { handle_file(req, res); });
   }

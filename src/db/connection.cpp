@@ -23,6 +23,16 @@ Result<void> DatabaseManager::initialize(const std::string& user_id) {
     return fail(error::AppError::io(made.error()));
   }
 
+  // SQLite gives its journal, WAL and shared-memory files the database
+  // file's mode, so the database is made owner-only before SQLite first
+  // creates it; companions left by an earlier run are narrowed as well.
+  for (const std::string suffix : {"", "-journal", "-wal", "-shm"}) {
+    const auto file = std::filesystem::path(path->string() + suffix);
+    if (auto narrowed = platform::atomic_file::make_owner_only(file, suffix.empty()); !narrowed) {
+      return fail(error::AppError::io(narrowed.error()));
+    }
+  }
+
   auto connection = Connection::open(path->string());
   if (!connection) return fail(connection.error());
   if (auto wal = connection->execute_batch("PRAGMA journal_mode=WAL;"); !wal) return fail(wal.error());

@@ -35,6 +35,19 @@ std::expected<void, std::string> create_private_directories(const std::filesyste
   return {};
 }
 
+std::expected<void, std::string> make_owner_only(const std::filesystem::path& file, bool create) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+  if (descriptor < 0) {
+    if (errno == ENOENT && !create) return {};
+    return std::unexpected(system_text(errno));
+  }
+  const int changed = ::fchmod(descriptor, 0600);
+  const int error = errno;
+  ::close(descriptor);
+  if (changed != 0) return std::unexpected(system_text(error));
+  return {};
+}
+
 std::expected<void, std::string> replace_file(const std::filesystem::path& path, std::string_view content,
                                               std::filesystem::perms permissions) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");

@@ -21,4 +21,9 @@ std::expected<void, std::string> replace_file(
 // accessible to their owner only. An existing folder is left as it is.
 std::expected<void, std::string> create_private_directories(const std::filesystem::path& folder);
 
+// Makes `file` readable and writable by its owner only, whatever the folder
+// and the process's umask would give it; creates it empty first when it is
+// missing and `create` is set. A missing file is otherwise left missing.
+std::expected<void, std::string> make_owner_only(const std::filesystem::path& file, bool create);
+
 }  // namespace platform::atomic_file

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -38,6 +41,34 @@ TEST_F(DatabaseManagerTest, OpensOneConnectionPerUserWithWalAndForeignKeys) {
   EXPECT_EQ(pragma(**a, "journal_mode"), "wal");
   EXPECT_EQ(pragma(**a, "foreign_keys"), "1");
   EXPECT_EQ(manager.get_db_path("a").value(), base_ / "velkora-local-a.db");
+}
+
+std::filesystem::perms mode_of(const std::filesystem::path& file) {
+  return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+}
+
+// A data folder that already existed with open permissions, an open umask
+// and a loose WAL file left by an earlier run: the database and every file
+// SQLite keeps beside it end up readable by their owner only.
+TEST_F(DatabaseManagerTest, DatabaseAndCompanionFilesAreOwnerOnlyWhateverTheFolder) {
+  using std::filesystem::perms;
+  std::filesystem::create_directories(base_);
+  std::filesystem::permissions(base_, perms::all);
+  { std::ofstream(base_ / "velkora-local-b.db-wal"); }
+  std::filesystem::permissions(base_ / "velkora-local-b.db-wal", perms::all);
+  const mode_t earlier = ::umask(0);
+  DatabaseManager manager(base_);
+  const bool opened_a = manager.initialize("a").has_value();
+  const bool opened_b = manager.initialize("b").has_value();
+  ::umask(earlier);
+  ASSERT_TRUE(opened_a && opened_b);
+  ASSERT_TRUE((*manager.get_connection("a"))->execute_batch("CREATE TABLE t(x); INSERT INTO t VALUES (1);"));
+  const perms owner_only = perms::owner_read | perms::owner_write;
+  for (const char* name : {"velkora-local-a.db", "velkora-local-a.db-wal", "velkora-local-a.db-shm",
+                           "velkora-local-b.db", "velkora-local-b.db-wal"}) {
+    ASSERT_TRUE(std::filesystem::exists(base_ / name)) << name;
+    EXPECT_EQ(mode_of(base_ / name), owner_only) << name;
+  }
 }
 
 TEST_F(DatabaseManagerTest, RefusesSlashesAndNeverOpensOnLookUp) {

@@ -113,10 +113,11 @@ class ServedProgram {
     httplib::Client client("127.0.0.1", port_);
     // A first sign-in derives a key: seconds under sanitizers on a busy machine.
     client.set_read_timeout(60, 0);
+    client.set_write_timeout(60, 0);  // bodies of tens of MB on a loaded machine
     httplib::Headers headers = headers_override;
     if (with_key) headers.emplace("X-Ipc-Key", key_);
     auto result = client.Post(("/ipc/" + command).c_str(), headers, body, "application/json");
-    if (!result) return {};
+    if (!result) return {0, nullptr, "no answer: " + httplib::to_string(result.error())};
     return {result->status, nlohmann::json::parse(result->body, nullptr, false), result->body};
   }
 

@@ -7,6 +7,7 @@ import * as changelog from './changelog.mjs';
 import * as chapters from './chapters.mjs';
 import * as characters from './characters.mjs';
 import * as control from './control.mjs';
+import * as bookExport from './export.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
 import * as libraryControl from './library-control.mjs';
@@ -17,3 +18,4 @@ import * as user from './user.mjs';
 
 export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters, characters];
 families.push(libraryControl, books, bookImport, series);
+families.push(bookExport);

@@ -6,6 +6,7 @@ import type {
   ChapterExportInfo,
   CreateBookData,
   CreateSeriesData,
+  ExportBookData,
   GuideLineProps,
   SeriesBookProps,
   SeriesDetailProps,
@@ -27,6 +28,8 @@ export const getBookBasicInformation = (bookId: string) =>
   invokeCommand<BookProps>('get_book_basic_information', { bookId });
 export const getBookExportInfo = (bookId: string) =>
   invokeCommand<ChapterExportInfo[]>('get_book_export_info', { data: { bookId } });
+// The document's bytes, one number per byte.
+export const exportBook = (record: ExportBookData) => invokeCommand<number[]>('export_book', { data: record });
 
 export const getGuideline = (id: string) => invokeCommand<GuideLineProps | null>('get_guideline', { data: { id } });
 export const updateGuideline = (record: UpdateGuidelineData) =>

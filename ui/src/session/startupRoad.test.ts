@@ -2,6 +2,8 @@
 import { describe, expect, it } from 'vitest';
 
 import { ApiError } from '../api/apiError';
+import { catalogue } from '../i18n/catalogue';
+import startupRoadSource from './startupRoad.ts?raw';
 import { finishPinUnlock, runStartupRoad, type PinUnlockDeps, type StartupDeps } from './startupRoad';
 
 const user = { id: 'u1', username: 'ana', email: 'ana@example.test', creditsBalance: 120, aiUsage: 3 };
@@ -197,14 +199,12 @@ describe('finishing an offline unlock', () => {
 
 // The road names its texts by key at run time, out of the catalogue
 // check's sight: every key it can show must have both languages' texts.
-it('shows only texts the catalogue has in French and English', async () => {
-  const { catalogue } = await import('../i18n/catalogue');
+it('shows only texts the catalogue has in French and English', () => {
   const keys = [
     'userNotFound', 'offlineInitError', 'offlineModeError', 'databaseOpenError', 'syncError', 'offlineError',
     'authenticationError', 'encryptionKeyError', 'localDataError',
   ].map((name) => `homePage.errors.${name}`);
-  const source = (await import('./startupRoad.ts?raw')).default as string;
-  const named = [...source.matchAll(/text\('([^']+)'\)/g)].map((match) => match[1]);
+  const named = [...startupRoadSource.matchAll(/text\('([^']+)'\)/g)].map((match) => match[1]);
   expect(new Set(named)).toEqual(new Set(keys));
   for (const lng of ['fr', 'en']) {
     for (const key of keys) expect(catalogue.exists(key, { lng, fallbackLng: false }), `${lng} ${key}`).toBe(true);

@@ -55,6 +55,19 @@ export interface ChapterExportInfo {
   availableVersions: number[];
 }
 
+export type ExportFormat = 'epub' | 'pdf' | 'docx';
+
+export interface ChapterSelectionParam {
+  chapterId: string;
+  version: number;
+}
+
+export interface ExportBookData {
+  bookId: string;
+  format: ExportFormat;
+  selections?: ChapterSelectionParam[] | null;
+}
+
 export interface GuideLineProps {
   tone: string;
   atmosphere: string;
