@@ -7,11 +7,16 @@
 #include "db/connection.hpp"
 #include "db/schema.hpp"
 #include "db/statements.hpp"
+#include "domains/act/repo.hpp"
 #include "domains/book/records.hpp"
+#include "domains/chapter/link_records.hpp"
 #include "domains/chapter/records.hpp"
 #include "domains/chapter_content/records.hpp"
 #include "domains/character/records.hpp"
 #include "domains/guideline/records.hpp"
+#include "domains/incident/repo.hpp"
+#include "domains/issue/repo.hpp"
+#include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
 #include "domains/tombstone/records.hpp"
@@ -63,7 +68,14 @@ using DeclaredRows = ::testing::Types<
     domains::series_character::repo::SeriesCharacterAttributesTableResult,
     domains::series_character::repo::SeriesAttributeUpdate,
     domains::series_character::repo::SyncedSeriesCharacterResult,
-    domains::series_character::repo::SyncedSeriesCharacterAttributeResult>;
+    domains::series_character::repo::SyncedSeriesCharacterAttributeResult,
+    domains::act::repo::ActSummaryPair, domains::act::repo::BookActSummariesTable,
+    domains::act::repo::SyncedActSummaryResult, domains::plotpoint::repo::PlotPointQuery,
+    domains::plotpoint::repo::BookPlotPointsTable, domains::plotpoint::repo::SyncedPlotPointResult,
+    domains::incident::repo::IncidentQuery, domains::incident::repo::BookIncidentsTable,
+    domains::incident::repo::SyncedIncidentResult, domains::issue::repo::IssueQuery,
+    domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
+    domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {
