@@ -3,12 +3,10 @@
 #include <charconv>
 
 #include "crypto/encryption.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 
 namespace domains::character::stored_sheet {
 namespace {
-
-using crypto::stored_text::decrypt_unless_empty;
 
 std::int64_t age_number(const std::string& text) {
   std::size_t digits_from = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
@@ -104,44 +102,34 @@ Result<std::optional<std::int64_t>> decrypt_age(const std::optional<std::string>
 Result<CharacterProps> decrypt_props(std::string character_id, const CharacterColumns& stored, std::string_view key) {
   CharacterProps props;
   props.id = std::move(character_id);
-  std::optional<error::AppError> failure;
-  const auto take = [&](std::string& out, const std::optional<std::string>& column) {
-    if (failure) return;
-    auto plain = decrypt_unless_empty(column, key);
-    if (!plain) {
-      failure = plain.error();
-      return;
-    }
-    out = std::move(*plain);
-  };
-  take(props.name, stored.first_name);
-  take(props.lastName, stored.last_name);
-  take(props.nickname, stored.nickname);
-  if (!failure) {
+  // Each field in the sheet's order; after the first failure nothing more
+  // is decrypted and that failure is the answer.
+  crypto::FieldCipher cipher(key);
+  props.name = cipher.decrypt(stored.first_name);
+  props.lastName = cipher.decrypt(stored.last_name);
+  props.nickname = cipher.decrypt(stored.nickname);
+  if (!cipher.failure()) {
     auto age = decrypt_age(stored.age, key);
     if (!age) return fail(age.error());
     props.age = *age;
   }
-  take(props.gender, stored.gender);
-  take(props.species, stored.species);
-  take(props.nationality, stored.nationality);
-  if (!stored.status || stored.status->empty()) {
-    props.status = "alive";
-  } else {
-    take(props.status, stored.status);
-  }
-  take(props.title, stored.title);
-  take(props.category, stored.category);
-  take(props.image, stored.image);
-  take(props.role, stored.role);
-  take(props.biography, stored.biography);
-  take(props.history, stored.history);
-  take(props.speechPattern, stored.speech_pattern);
-  take(props.catchphrase, stored.catchphrase);
-  take(props.residence, stored.residence);
-  take(props.notes, stored.notes);
-  take(props.color, stored.color);
-  if (failure) return fail(std::move(*failure));
+  props.gender = cipher.decrypt(stored.gender);
+  props.species = cipher.decrypt(stored.species);
+  props.nationality = cipher.decrypt(stored.nationality);
+  const bool no_status = !stored.status || stored.status->empty();
+  props.status = no_status ? std::string("alive") : cipher.decrypt(stored.status);
+  props.title = cipher.decrypt(stored.title);
+  props.category = cipher.decrypt(stored.category);
+  props.image = cipher.decrypt(stored.image);
+  props.role = cipher.decrypt(stored.role);
+  props.biography = cipher.decrypt(stored.biography);
+  props.history = cipher.decrypt(stored.history);
+  props.speechPattern = cipher.decrypt(stored.speech_pattern);
+  props.catchphrase = cipher.decrypt(stored.catchphrase);
+  props.residence = cipher.decrypt(stored.residence);
+  props.notes = cipher.decrypt(stored.notes);
+  props.color = cipher.decrypt(stored.color);
+  if (cipher.failure()) return fail(*cipher.failure());
   return props;
 }
 

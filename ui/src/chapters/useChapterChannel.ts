@@ -37,7 +37,7 @@ export function useChapterChannel() {
           command: 'add_chapter',
           data,
           server: { method: 'POST', path: 'chapter/add', body: { bookId, chapterOrder, title } },
-          queued: (serverAnswer) => ({ ...data, chapterId: typeof serverAnswer === 'string' ? serverAnswer : null }),
+          queued: (serverAnswer) => (typeof serverAnswer === 'string' && serverAnswer !== '' ? { ...data, chapterId: serverAnswer } : null),
         });
         return answer as string | null;
       },

@@ -15,6 +15,9 @@ interface Props {
   onClose: () => void;
   onConfirm?: () => void;
   confirmText?: string;
+  // while the confirmation runs: the confirm button busy, with this text
+  isConfirming?: boolean;
+  confirmingText?: string;
   cancelText?: string;
   footer?: ReactNode;
   actions?: ReactNode;
@@ -24,7 +27,7 @@ interface Props {
 // A dialog frame over a darkened, blurred window; the page behind does not
 // scroll while it is open, and a click beside it does nothing.
 // The buttons' texts default to the catalogue's, in the page's language.
-export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose, onConfirm, confirmText, cancelText, footer, actions, enableOverflow = true }: Props) {
+export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose, onConfirm, confirmText, isConfirming = false, confirmingText, cancelText, footer, actions, enableOverflow = true }: Props) {
   const t = useTranslations('common');
   useEffect(() => {
     const before = document.body.style.overflow;
@@ -53,7 +56,9 @@ export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose,
                 <Button variant="secondary" onClick={onClose}>
                   {cancelText ?? t('cancel')}
                 </Button>
-                <Button onClick={onConfirm}>{confirmText ?? t('confirm')}</Button>
+                <Button onClick={onConfirm} isLoading={isConfirming} loadingText={confirmingText}>
+                  {confirmText ?? t('confirm')}
+                </Button>
               </>
             )}
           </footer>

@@ -46,6 +46,9 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, bookValue, book
     setPushing(true);
     try {
       const data = { syncType: elementType, bookElementId, field, value: bookValue };
+      // Not queued for the open book's local copy: the back end has no
+      // series_sync_upload yet, and a replay that cannot succeed would hold
+      // every later change of the queue behind it.
       const answer = (isCurrentlyOffline() || book?.localBook
         ? await invokePlannedCommand<PushAnswer>('series_sync_upload', { data })
         : await apiPost('series/propagate', { type: elementType, bookElementId, field, value: bookValue }, session.accessToken, lang)) as PushAnswer;
