@@ -11,11 +11,13 @@ import type { AddToQueue } from '../sync/changeQueue';
 import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
 import { useChapterChannel } from './useChapterChannel';
 
-const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiDelete: vi.fn(async () => true) }));
+const api = vi.hoisted(() => ({
+  apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiPatch: vi.fn(), apiUpload: vi.fn(), apiDelete: vi.fn(async () => true),
+}));
 vi.mock('../api', () => api);
 const commands = vi.hoisted(() => ({
   addChapter: vi.fn(), getChapters: vi.fn(), getCompanionContent: vi.fn(), getLastChapter: vi.fn(),
-  getWholeChapter: vi.fn(), removeChapter: vi.fn(), saveChapterContent: vi.fn(), updateChapter: vi.fn(),
+  getWholeChapter: vi.fn(), removeChapter: vi.fn(), saveChapterContent: vi.fn(), updateChapter: vi.fn(), invokeCommand: vi.fn(),
 }));
 vi.mock('../commands', () => commands);
 
