@@ -74,8 +74,9 @@ describe('the sign-in pages', () => {
 
   it('move between one another inside the page, without loading it again', async () => {
     const page = await open('/login/login', 'fr');
-    const trace = tracePage(page, run.standIn.url);
+    // The first load's take-over ends before the form shows: only later calls count.
     await page.locator('#login-email').waitFor();
+    const trace = tracePage(page, run.standIn.url);
     await page.evaluate(() => { window.sameDocument = true; });
     await page.getByRole('link', { name: 'Inscription' }).click();
     await page.locator('#register-username').waitFor();
