@@ -44,6 +44,14 @@ export async function libraryShown(page, lang = 'fr') {
   await page.locator('[aria-busy="true"]').waitFor({ state: 'detached' });
 }
 
+// The book page of a book without chapters: its introduction, under a bar
+// naming the book. The library's card of the same title can linger while the
+// page changes, so the title alone in the content area proves nothing.
+export async function bookPageShown(page, title) {
+  await page.getByTestId('book-introduction').waitFor();
+  await page.getByRole('banner').locator('span', { hasText: title }).waitFor();
+}
+
 export const card = (page, title) => page.getByRole('button', { name: title, exact: true });
 export const section = (page, name) => page.getByRole('region', { name, exact: true });
 export const notice = (page, kind, text) => page.locator(`[data-kind="${kind}"]`).getByText(text);

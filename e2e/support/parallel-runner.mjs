@@ -113,7 +113,19 @@ async function main() {
   const failed = results.filter((result) => !result.ok);
   console.log(`\nend-to-end: ${results.length - failed.length} of ${results.length} files passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   for (const result of failed) console.log(`  failed: ${relative(e2eRoot, result.file)}`);
+  // The whole output of a long run is rarely read to its middle: repeat each failure's own report last.
+  for (const result of failed) {
+    const report = failureReport(result.output);
+    if (report) process.stdout.write(`\n── why ${relative(e2eRoot, result.file)} failed:\n${report}\n`);
+  }
   process.exitCode = failed.length === 0 ? 0 : 1;
+}
+
+// The test runner ends a failed file with its "failing tests" block: the assertion, the stack and the step.
+function failureReport(output) {
+  const start = output.lastIndexOf('✖ failing tests:');
+  const report = start >= 0 ? output.slice(start) : output.split('\n').slice(-60).join('\n');
+  return report.split('\n').slice(0, 80).join('\n').trim();
 }
 
 await main();

@@ -86,15 +86,15 @@ describe('book settings', () => {
     assert.equal(await dialog.getByRole('textbox', { name: 'Public cible' }).inputValue(), 'Adultes');
   });
 
-  // Fails on main since the character page replaced its placeholder: the
-  // switch shows on while the stand-in keeps the tool off. Skipped until
-  // that is found; the local road below still covers the switch.
-  it.skip('switches a tool on and off, and the right bar follows', async () => {
+  it('switches a tool on and off, and the right bar follows', async () => {
     await libraryUser(run);
     const [{ bookId }] = (await run.service.seedLibrary({ books: [{ title: 'Les Brumes' }] })).books;
     const page = await openMain(run);
     const dialog = await openSettingsOf(page, 'Les Brumes');
     await dialog.getByRole('button', { name: 'Personnages' }).click();
+    // the character page reads the switch with its list: wait for that answer
+    await eventually(async () => (await run.service.requests({ path: 'character/list' })).length === 1);
+    await dialog.locator('[role="status"][aria-busy="true"]').waitFor({ state: 'detached' });
     const toggle = dialog.getByRole('switch', { name: 'Personnages' });
     assert.equal(await toggle.getAttribute('aria-checked'), 'false');
     await toggle.click();

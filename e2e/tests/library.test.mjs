@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, localBooks, notice, openMain, section } from '../support/library.mjs';
+import { bookPageShown, card, libraryShown, libraryUser, localBooks, notice, openMain, section } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
@@ -101,7 +101,7 @@ describe('library', () => {
     await libraryShown(page);
     await card(page, 'Les Brumes').click();
     await page.waitForURL(`**/book/${server[0].bookId}`);
-    await page.getByRole('main').getByText('Les Brumes').waitFor();
+    await bookPageShown(page, 'Les Brumes');
     await page.goBack();
     await libraryShown(page);
 
@@ -163,8 +163,7 @@ describe('library', () => {
 
     await card(page, 'Carnet de route').click();
     await page.waitForURL('**/book/*');
-    // The offline book page waits for the PIN's database to open, slow on a loaded machine.
-    await page.getByRole('main').getByText('Carnet de route').waitFor({ timeout: 90_000 });
+    await bookPageShown(page, 'Carnet de route');
     assert.deepEqual((await command(run.program, 'get_books')).map((book) => book.title).sort(), ['Carnet de route', 'Hors ligne']);
     const served = (await run.service.requests()).filter((call) => call.path.startsWith('book'));
     assert.deepEqual(served, [], 'nothing of the library went to the server');

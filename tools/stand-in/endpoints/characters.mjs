@@ -108,8 +108,9 @@ export function register(router, { store }) {
     const characters = [...books().all.values()]
       .filter((c) => c.userId === user.id && c.bookId === bookId)
       .map((c) => ({ id: c.id, ...c.scalars, seriesCharacterId: c.seriesCharacterId ?? null }));
-    // The characters switch of a server book, when another family keeps one; on otherwise.
-    const enabled = store.bookTools?.get?.(bookId)?.characters ?? true;
+    // The book's characters switch as the books family keeps it on the
+    // user's shelf; off for a book the service does not know.
+    const enabled = store.library.shelfOf(user.id).books.get(bookId)?.tools?.characters === true;
     sendJson(res, 200, { enabled, characters });
   });
   router.post('character/add', (call, res) => {

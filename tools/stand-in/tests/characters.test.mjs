@@ -16,7 +16,7 @@ describe('characters', () => {
     assert.equal(added.status, 200);
     const id = added.body;
     const list = await ctx.api('GET', `character/list?bookid=b1`, { token });
-    assert.equal(list.body.enabled, true);
+    assert.equal(list.body.enabled, false, 'a book the service does not know has its switch off');
     assert.deepEqual(list.body.characters.map((c) => [c.id, c.name, c.age, c.status]), [[id, 'Ana', 30, 'alive']]);
 
     const groups = (await ctx.api('GET', `character/attribute?characterId=${id}`, { token })).body;
@@ -33,6 +33,15 @@ describe('characters', () => {
     assert.equal((await ctx.api('DELETE', 'character/delete', { token, body: { characterId: id } })).body, true);
     const again = await ctx.api('DELETE', 'character/delete', { token, lang: 'en', body: { characterId: id } });
     assert.deepEqual([again.status, again.body], [404, { message: 'Character not found.' }]);
+  });
+
+  it("answers the book's own characters switch with the list", async () => {
+    const token = await ctx.signIn();
+    const { books } = await ctx.client.seedLibrary({ books: [{ title: 'Off' }, { title: 'On', tools: { characters: true } }] });
+    const switchOf = async (bookId) => (await ctx.api('GET', `character/list?bookid=${bookId}`, { token })).body.enabled;
+    assert.deepEqual([await switchOf(books[0].bookId), await switchOf(books[1].bookId)], [false, true]);
+    await ctx.api('PATCH', 'book/tool-setting', { token, body: { bookId: books[0].bookId, toolName: 'characters', enabled: true } });
+    assert.equal(await switchOf(books[0].bookId), true);
   });
 
   it('keeps series characters with the items sent at creation, readable by section', async () => {

@@ -1,5 +1,5 @@
 import type { Editor } from '@tiptap/core';
-import { createContext, useContext } from 'react';
+import { createContext, useContext, type Dispatch, type SetStateAction } from 'react';
 
 import type { BookToolsSettings } from '../commands/records/books';
 import type { ChapterProps } from '../commands/records/chapters';
@@ -26,7 +26,7 @@ export interface OpenBook {
 
 export interface BookState {
   book: OpenBook | null;
-  setBook: (book: OpenBook | null) => void;
+  setBook: Dispatch<SetStateAction<OpenBook | null>>;
 }
 
 export const BookContext = createContext<BookState>({ book: null, setBook: () => {} });

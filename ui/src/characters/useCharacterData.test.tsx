@@ -77,7 +77,11 @@ describe('useCharacterData', () => {
     await waitFor(() => expect(hook.result.current.isLoading).toBe(false));
     expect(hook.result.current.characters.map((c) => c.name)).toEqual(['Ana']);
     expect(fake.commandCalls('get_character_list')).toEqual([{ bookId: 'b1', enabled: true }]);
-    expect(setBook).toHaveBeenCalledWith(expect.objectContaining({ tools: { ...tools, characters: true } }));
+    // the answer's switch lands on the book as it is when the answer
+    // arrives: its other switches and fields are kept
+    const [[applyAnswer]] = setBook.mock.calls;
+    const meanwhile = openBook({ localBook: true, title: 'Renamed', tools: { ...tools, characters: false, notes: true } });
+    expect(applyAnswer(meanwhile)).toEqual({ ...meanwhile, tools: { ...tools, notes: true } });
 
     // A new character: the name and the role are asked for before any call.
     act(() => hook.result.current.addNewCharacter());

@@ -19,6 +19,8 @@ import { addNew, leaveEditing, listView, showDetail, startEditing, type ViewStat
 
 export type EntityType = 'book' | 'series';
 
+const noTools = { characters: false, worlds: false, locations: false, spells: false, notes: false };
+
 const failed = (answer: unknown) => answer === false || answer === '' || answer === null || answer === undefined;
 
 export function useCharacterData(entityType: EntityType, entityId: string) {
@@ -67,19 +69,18 @@ export function useCharacterData(entityType: EntityType, entityId: string) {
         const answer = (await channel.list(entityId, book?.tools?.characters ?? false)) as CharacterListResponse;
         setCharacters((answer.characters ?? []).map((item) => screenCharacterOf(item as unknown as Record<string, unknown>)));
         setBookToolEnabled(Boolean(answer.enabled));
-        if (book) {
-          const tools = book.tools ?? { characters: false, worlds: false, locations: false, spells: false, notes: false };
-          setBook({ ...book, tools: { ...tools, characters: Boolean(answer.enabled) } });
-        }
+        // The open book as it is when the answer arrives, not as it was
+        // when the call left: only its characters switch is replaced.
+        setBook((current) =>
+          current && { ...current, tools: { ...noTools, ...current.tools, characters: Boolean(answer.enabled) } },
+        );
       }
     } catch (failure) {
       showFailure(failure);
     } finally {
       setIsLoading(false);
     }
-    // the book context is written here, not read for the call's identity
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [entityId, isSeriesMode, channel, showFailure]);
+  }, [entityId, isSeriesMode, channel, showFailure, setBook]);
 
   const refreshSeriesCharacters = useCallback(async () => {
     if (isSeriesMode || !bookSeriesId) return;

@@ -7,17 +7,23 @@ import { useSyncedBooks } from '../sync/SyncContexts';
 const placeholder = '0';
 
 // Every book the user has, synchronised ones first, then those only on the
-// server, then those only on this machine. Choosing one opens it.
+// server, then those only on this machine, each once: the server's summaries
+// hold its server-only books too. Choosing one opens it.
 export function BookSelector() {
   const t = useTranslations('controllerBar');
   const { book } = useBook();
   const { serverSyncedBooks, serverOnlyBooks, localOnlyBooks } = useSyncedBooks();
   const navigate = useNavigate();
+  const listed = new Set<string>();
   const entries = [
     ...serverSyncedBooks.map((summary) => ({ list: 'synced', summary })),
     ...serverOnlyBooks.map((summary) => ({ list: 'server', summary })),
     ...localOnlyBooks.map((summary) => ({ list: 'local', summary })),
-  ];
+  ].filter(({ summary }) => {
+    if (listed.has(summary.id)) return false;
+    listed.add(summary.id);
+    return true;
+  });
   const choose = (value: string) => {
     // The placeholder names no book: choosing it leaves the open one open.
     if (value !== placeholder) void navigate(`/book/${value}`);

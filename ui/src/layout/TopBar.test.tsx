@@ -31,12 +31,13 @@ const homeButton = () => document.querySelector('.lucide-house')?.closest('butto
 
 describe('the book selector', () => {
   const books = {
-    serverSyncedBooks: [summaryOf('s1', 'Les Marées'), summaryOf('s2', 'Le Phare')],
+    // the server's summaries hold its server-only book too, as they do at start-up
+    serverSyncedBooks: [summaryOf('s1', 'Les Marées'), summaryOf('s2', 'Le Phare'), summaryOf('r1', 'Sur le serveur')],
     serverOnlyBooks: [summaryOf('r1', 'Sur le serveur')],
     localOnlyBooks: [summaryOf('l1', 'Ici seulement')],
   };
 
-  it('lists the placeholder, then synchronised, server-only and local-only books, starting on the open book', () => {
+  it('lists the placeholder, then synchronised, server-only and local-only books, each once, starting on the open book', () => {
     renderInFrame(<TopBar />, { book: bookOf({ bookId: 'r1' }), books, path: '/book/r1' });
     const select = bookSelector();
     expect(optionTexts(select)).toEqual(['Sélectionner un livre', 'Les Marées', 'Le Phare', 'Sur le serveur', 'Ici seulement']);
