@@ -52,6 +52,17 @@ export async function bookPageShown(page, title) {
   await page.getByRole('banner').locator('span', { hasText: title }).waitFor();
 }
 
+// A request to the stand-in as the page sends it: bearer token, JSON body;
+// answers the parsed JSON.
+export async function serviceCall(run, method, path, token, body) {
+  const response = await fetch(new URL(path, run.standIn.url), {
+    method,
+    headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  return response.json();
+}
+
 export const card = (page, title) => page.getByRole('button', { name: title, exact: true });
 export const section = (page, name) => page.getByRole('region', { name, exact: true });
 export const notice = (page, kind, text) => page.locator(`[data-kind="${kind}"]`).getByText(text);

@@ -131,6 +131,10 @@ describe('book settings', () => {
     await run.service.seedLibrary({ books: [{ bookId, title: 'Copie' }] });
     const page = await openMain(run);
     const steps = tracePage(page, run.standIn.url);
+    // a change is queued only once the library knows the local copy: its
+    // badge leaves "server only" when the local lists are read
+    await libraryShown(page);
+    await page.locator('[data-sync-status]:not([data-sync-status="server-only"])').waitFor();
     const dialog = await openSettingsOf(page, 'Copie');
     const title = dialog.getByRole('textbox', { name: 'Titre', exact: true });
     for (const next of ['Copie révisée', 'Copie finale']) {

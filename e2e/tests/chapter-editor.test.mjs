@@ -111,6 +111,25 @@ describe('chapter editor', () => {
     assert.equal(await page.getByRole('button', { name: 'Draft Companion' }).count(), 0, 'versions 1 and 2 offer no companion');
   });
 
+  it('shows a written chapter in both palettes and both languages', async () => {
+    const text = paragraphs(
+      'La marée montait lentement vers le phare abandonné.',
+      'Personne ne se souvenait du dernier gardien, ni de la lampe qu\u2019il allumait chaque soir.',
+    );
+    const { page } = await openChapter({ versions: { 2: { content: text, wordsCount: 140 } } });
+    for (const [lang, theme] of [['fr', 'light'], ['en', 'light'], ['en', 'dark']]) {
+      await run.context.addCookies([
+        { name: 'lang', value: lang, url: run.program.origin },
+        { name: 'theme', value: theme, url: run.program.origin },
+      ]);
+      await page.reload();
+      await editorOf(page).getByText('dernier gardien', { exact: false }).waitFor();
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), theme);
+      await settle(page);
+      await saveScreenshot(page, `chapter-editor-${theme}-${lang}`);
+    }
+  });
+
   it('counts words, pages and paragraphs while typing', async () => {
     const { page } = await openChapter({ versions: { 2: { content: paragraphs('Bonjour', 'monde'), wordsCount: 14 } } });
     const footer = page.getByTestId('footer-bar');

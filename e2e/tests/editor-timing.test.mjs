@@ -28,6 +28,47 @@ function longChapter() {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
+// Opens the chapter, puts the caret at its end and types KEYS keys: for
+// each, the time from its keydown to the editor's change and to the frame
+// after it. `leavingTyped`: the open chapter holds typed keys, and leaving
+// it asks about them first.
+async function keyTimes(page, title, paragraphs, { leavingTyped = false } = {}) {
+  await page.getByTestId('chapter-list').getByRole('button', { name: title, exact: true }).click();
+  if (leavingTyped) await page.getByRole('button', { name: 'Ne pas enregistrer', exact: true }).click();
+  await page.waitForFunction((expected) => document.querySelector('[data-testid="chapter-page"] .ProseMirror')?.childElementCount === expected, paragraphs);
+  await editorOf(page).click();
+  await page.keyboard.press('Control+End');
+  await page.evaluate(() => {
+    window.__keys = [];
+    window.__pending = null;
+    const editor = document.querySelector('[data-testid="chapter-page"] .ProseMirror');
+    if (!window.__keyListener) {
+      window.__keyListener = () => {
+        window.__pending = { down: performance.now() };
+      };
+      window.addEventListener('keydown', window.__keyListener, { capture: true });
+    }
+    window.__keyObserver?.disconnect();
+    window.__keyObserver = new MutationObserver(() => {
+      const entry = window.__pending;
+      if (!entry || entry.updated) return;
+      entry.updated = performance.now();
+      requestAnimationFrame(() => {
+        entry.frame = performance.now();
+        window.__keys.push(entry);
+      });
+    });
+    window.__keyObserver.observe(editor, { childList: true, subtree: true, characterData: true });
+  });
+  for (let key = 0; key < KEYS; key++) {
+    await page.keyboard.type(key % 6 === 5 ? ' ' : 'a');
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(300);
+  const keys = await page.evaluate(() => window.__keys);
+  return { toUpdate: keys.map((entry) => entry.updated - entry.down), toFrame: keys.map((entry) => entry.frame - entry.down) };
+}
+
 describe('editor timing', () => {
   it('opens a 10,000-word chapter and types into it', async () => {
     const user = await returningUser(run, { pin: '2468' });
@@ -41,6 +82,7 @@ describe('editor timing', () => {
     await page.getByRole('button', { name: 'Structure' }).click();
 
     const openings = [];
+    const shortOpenings = [];
     for (let round = 0; round < 3; round++) {
       for (const [title, paragraphs] of [['Long', PARAGRAPHS], ['Court', 1]]) {
         // From the click on the chapter to its text in the editor.
@@ -61,45 +103,27 @@ describe('editor timing', () => {
         );
         await page.getByTestId('chapter-list').getByRole('button', { name: title, exact: true }).click();
         const took = await waitForText;
-        if (title === 'Long') openings.push(took);
+        (title === 'Long' ? openings : shortOpenings).push(took);
       }
     }
 
-    await page.getByTestId('chapter-list').getByRole('button', { name: 'Long', exact: true }).click();
-    await page.waitForFunction((expected) => document.querySelector('[data-testid="chapter-page"] .ProseMirror')?.childElementCount === expected, PARAGRAPHS);
-    await editorOf(page).click();
-    await page.keyboard.press('Control+End');
-    await page.evaluate(() => {
-      window.__keys = [];
-      const editor = document.querySelector('[data-testid="chapter-page"] .ProseMirror');
-      let pending = null;
-      window.addEventListener('keydown', () => {
-        pending = { down: performance.now() };
-      }, { capture: true });
-      new MutationObserver(() => {
-        if (!pending || pending.updated) return;
-        pending.updated = performance.now();
-        const entry = pending;
-        requestAnimationFrame(() => {
-          entry.frame = performance.now();
-          window.__keys.push(entry);
-        });
-      }).observe(editor, { childList: true, subtree: true, characterData: true });
-    });
-    for (let key = 0; key < KEYS; key++) {
-      await page.keyboard.type(key % 6 === 5 ? ' ' : 'a');
-      await page.waitForTimeout(30);
-    }
-    await page.waitForTimeout(300);
-    const keys = await page.evaluate(() => window.__keys);
-    const toUpdate = keys.map((entry) => entry.updated - entry.down);
-    const toFrame = keys.map((entry) => entry.frame - entry.down);
+    const longKeys = await keyTimes(page, 'Long', PARAGRAPHS);
+    const shortKeys = await keyTimes(page, 'Court', 1, { leavingTyped: true });
+    const ratio = (long, short) => +(median(long) / median(short)).toFixed(2);
 
     const figures = {
       chapter: { paragraphs: PARAGRAPHS, words: PARAGRAPHS * WORDS_PER_PARAGRAPH },
       openMs: { runs: openings.map((value) => Math.round(value)), median: Math.round(median(openings)) },
-      keyToEditorUpdateMs: { samples: toUpdate.length, median: +median(toUpdate).toFixed(2), p90: +percentile(toUpdate, 0.9).toFixed(2) },
-      keyToNextFrameMs: { median: +median(toFrame).toFixed(2), p90: +percentile(toFrame, 0.9).toFixed(2) },
+      keyToEditorUpdateMs: { samples: longKeys.toUpdate.length, median: +median(longKeys.toUpdate).toFixed(2), p90: +percentile(longKeys.toUpdate, 0.9).toFixed(2) },
+      keyToNextFrameMs: { median: +median(longKeys.toFrame).toFixed(2), p90: +percentile(longKeys.toFrame, 0.9).toFixed(2) },
+      // Against the same work on a one-paragraph chapter in the same run:
+      // what the chapter's length costs, whatever the machine's load.
+      againstOneParagraph: {
+        open: ratio(openings, shortOpenings),
+        keyToEditorUpdate: ratio(longKeys.toUpdate, shortKeys.toUpdate),
+        keyToNextFrame: ratio(longKeys.toFrame, shortKeys.toFrame),
+        oneParagraphMs: { open: Math.round(median(shortOpenings)), keyToEditorUpdate: +median(shortKeys.toUpdate).toFixed(2), keyToNextFrame: +median(shortKeys.toFrame).toFixed(2) },
+      },
       load: (await import('node:os')).loadavg().map((value) => +value.toFixed(1)),
     };
     await mkdir(artifactsDir, { recursive: true });

@@ -10,7 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import { command } from '../support/commands.mjs';
 import { inOrder, judgeDocx, judgeEpub, judgePdf, missingTools, squeezed } from '../support/documents.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, notice, openMain, picture } from '../support/library.mjs';
+import { card, libraryShown, libraryUser, notice, openMain, picture, serviceCall } from '../support/library.mjs';
 
 const run = useProgram();
 let folder;
@@ -55,16 +55,6 @@ async function exportTo(page, dialog, format) {
   await download.saveAs(path);
   await notice(page, 'success', `Votre fichier ${format.toUpperCase()} a été téléchargé avec succès.`).waitFor();
   return { name: download.suggestedFilename(), path };
-}
-
-// The service's requests as the page sends them: bearer token and JSON body.
-async function serviceCall(method, path, token, body) {
-  const response = await fetch(new URL(path, run.standIn.url), {
-    method,
-    headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
-    body: JSON.stringify(body),
-  });
-  return response.json();
 }
 
 describe('export page', () => {
@@ -119,8 +109,8 @@ describe('export page', () => {
     const user = await libraryUser(run);
     const [{ bookId }] = (await run.service.seedLibrary({ books: [{ title: 'Les Marées', subTitle: 'Tome II' }] })).books;
     const chapterWith = async (title, chapterOrder, versions) => {
-      const chapterId = await serviceCall('POST', 'chapter/add', user.token, { bookId, title, chapterOrder });
-      for (const version of versions) await serviceCall('POST', 'chapter/content', user.token, { chapterId, version, content: documentOf(title), totalWordCount: 1 });
+      const chapterId = await serviceCall(run, 'POST', 'chapter/add', user.token, { bookId, title, chapterOrder });
+      for (const version of versions) await serviceCall(run, 'POST', 'chapter/content', user.token, { chapterId, version, content: documentOf(title), totalWordCount: 1 });
       return chapterId;
     };
     const first = await chapterWith('Un', 1, [2, 4]);

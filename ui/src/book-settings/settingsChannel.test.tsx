@@ -1,6 +1,6 @@
 // Which road each settings change takes, and when it is queued for the
 // book's or series' local copy.
-import { act, renderHook } from '@testing-library/react';
+import { act, fireEvent, render, renderHook, screen } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
@@ -9,6 +9,7 @@ import { bookOf } from '../layout/barsFrame.test-helper';
 import { OfflineModeContext, initialOfflineMode } from '../offline/OfflineModeContext';
 import { SessionContext } from '../session/SessionContext';
 import { useSeriesCalls } from '../series/useSeriesCalls';
+import { SyncFieldWrapper } from '../story-bible/SyncFieldWrapper';
 import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
 import { useBookSettingsCalls } from './useBookSettingsCalls';
 
@@ -22,6 +23,8 @@ const commands = vi.hoisted(() => ({
   addBookToSeries: vi.fn(), removeBookFromSeries: vi.fn(), reorderSeriesBooks: vi.fn(),
 }));
 vi.mock('../commands', () => commands);
+const invoke = vi.hoisted(() => ({ invokeCommand: vi.fn(async () => ({ success: true, updatedCount: 2 })) }));
+vi.mock('../commands/invokeCommand', () => invoke);
 
 interface Setup {
   offline?: boolean;
@@ -106,5 +109,29 @@ describe('series changes', () => {
     expect(api.apiDelete).toHaveBeenCalledWith('series/delete', { seriesId: 's1' }, 'tok', 'fr');
     expect(addToQueue).toHaveBeenCalledWith('delete_series', { seriesId: 's1', deletedAt: 1_700_000_000 });
     vi.restoreAllMocks();
+  });
+});
+
+describe('pushing a linked field to the series', () => {
+  it.each([
+    { name: 'a server book with a local copy: the server, then the same push queued', setup: { copies: ['b1'] }, local: false, queued: 1 },
+    { name: 'a server book without a copy: the server alone', setup: {}, local: false, queued: 0 },
+    { name: 'a local book: the local command, nothing queued', setup: { localBook: true, copies: ['b1'] }, local: true, queued: 0 },
+  ])('$name', async ({ setup, local, queued }) => {
+    api.apiPost.mockResolvedValueOnce({ success: true, updatedCount: 2 } as never);
+    const addToQueue = vi.fn();
+    const Wrapper = wrapperOf(setup, addToQueue);
+    render(
+      <Wrapper>
+        <SyncFieldWrapper seriesElementId="sc1" seriesValue="Ana" bookValue="Anna" bookElementId="c1" field="name" elementType="character" onPull={() => {}} onPushed={() => {}}>
+          <span />
+        </SyncFieldWrapper>
+      </Wrapper>,
+    );
+    await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Envoyer vers la série' })));
+    const data = { syncType: 'character', bookElementId: 'c1', field: 'name', value: 'Anna' };
+    expect(invoke.invokeCommand.mock.calls).toEqual(local ? [['series_sync_upload', { data }]] : []);
+    if (!local) expect(api.apiPost).toHaveBeenCalledWith('series/propagate', { type: 'character', bookElementId: 'c1', field: 'name', value: 'Anna' }, 'tok', 'fr');
+    expect(addToQueue.mock.calls).toEqual(queued ? [['series_sync_upload', data]] : []);
   });
 });

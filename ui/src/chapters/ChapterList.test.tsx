@@ -80,7 +80,8 @@ describe('the chapter list', { timeout: 30_000 }, () => {
       expect(post).toHaveBeenCalledWith('chapter/add', { bookId: 'b1', chapterOrder: 6, title: 'Six' }, 'token-1', 'fr');
       expect(commandsOf()).not.toContain('add_chapter');
     }
-    expect(addToQueue).toHaveBeenCalledTimes(queued ? 1 : 0);
+    // the copy's chapter takes the server's id: the replay makes no other chapter
+    expect(addToQueue.mock.calls).toEqual(queued ? [['add_chapter', { bookId: 'b1', chapterOrder: 6, title: 'Six', chapterId: 'new-id' }]] : []);
   });
 
   it('refuses an empty title without calling anything', async () => {

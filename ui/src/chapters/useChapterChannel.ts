@@ -7,7 +7,7 @@ import type { ChapterContent, ChapterProps, SaveChapterContentData } from '../co
 import { useLang } from '../i18n/LangContext';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { useSession } from '../session/SessionContext';
-import { useOperationQueue, useSyncedBooks } from '../sync/SyncContexts';
+import { useLocalCopyQueue } from '../sync/localCopyQueue';
 import type { ChapterEntry } from './chapterEntries';
 
 export interface OnlineSave extends SaveChapterContentData {
@@ -27,18 +27,12 @@ export function useChapterChannel() {
   const { session } = useSession();
   const { lang } = useLang();
   const { isCurrentlyOffline } = useOfflineMode();
-  const { addToQueue } = useOperationQueue();
-  const { localSyncedBooks } = useSyncedBooks();
+  const queueForCopy = useLocalCopyQueue();
   const token = session.accessToken;
   const bookId = book?.bookId ?? '';
 
   const isLocal = useCallback(() => isCurrentlyOffline() || book?.localBook === true, [isCurrentlyOffline, book?.localBook]);
-  const queueFor = useCallback(
-    (command: string, data: unknown) => {
-      if (localSyncedBooks.some((synced) => synced.id === bookId)) addToQueue(command, data);
-    },
-    [localSyncedBooks, bookId, addToQueue],
-  );
+  const queueFor = useCallback((command: string, data: unknown) => queueForCopy({ bookId }, command, data), [queueForCopy, bookId]);
 
   return useMemo(
     () => ({
@@ -53,7 +47,9 @@ export function useChapterChannel() {
         if (isLocal()) return addChapter({ bookId, title, chapterOrder });
         const body = { bookId, chapterOrder, title };
         const answer = (await apiPost('chapter/add', body, token, lang)) as string | null;
-        queueFor('add_chapter', body);
+        // The copy's chapter takes the server's id, so later changes and the
+        // synchronisation find the same chapter on both sides.
+        if (answer) queueFor('add_chapter', { ...body, chapterId: answer });
         return answer;
       },
 

@@ -5,7 +5,7 @@ import { BookOpen, Feather, IdCard, Mic, User } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 
 import { useTranslations } from '../i18n/useTranslations';
-import { CollapsibleCard } from '../story-bible/CollapsibleCard';
+import { CollapsibleSection } from '../components/CollapsibleSection';
 import { dynamicBackgroundClass } from '../story-bible/dynamicStyles';
 import { advancedSections, basicSections, type ScreenCharacter, type SectionDefinition } from './characterModel';
 import { AdvancedModeBar } from './AdvancedModeBar';
@@ -27,7 +27,7 @@ function SectionCards({ sections, character }: { sections: SectionDefinition[]; 
       {sections
         .filter((section) => (character[section.key] ?? []).length > 0)
         .map((section) => (
-          <CollapsibleCard key={section.key} title={section.title} icon={section.icon}>
+          <CollapsibleSection variant="card" key={section.key} title={section.title} icon={section.icon}>
             <div className="flex flex-wrap gap-2">
               {character[section.key].map((item, index) => (
                 <span key={`${item.id}-${index}`} className="rounded-full border border-primary/30 bg-primary/15 px-3 py-1 text-xs text-primary">
@@ -35,7 +35,7 @@ function SectionCards({ sections, character }: { sections: SectionDefinition[]; 
                 </span>
               ))}
             </div>
-          </CollapsibleCard>
+          </CollapsibleSection>
         ))}
     </>
   );
@@ -73,30 +73,30 @@ export function CharacterDetailView({ character }: { character: ScreenCharacter 
           </div>
         </div>
       </div>
-      <CollapsibleCard title={t('characterDetail.historySection')} icon={BookOpen}>
+      <CollapsibleSection variant="card" title={t('characterDetail.historySection')} icon={BookOpen}>
         <div className="grid gap-3 sm:grid-cols-2">
           <Row wide label={t('characterDetail.biography')} value={shown(character.biography)} />
           <Row label={t('characterDetail.history')} value={shown(character.history)} />
           <Row label={t('characterDetail.roleFull')} value={shown(character.role)} />
         </div>
-      </CollapsibleCard>
+      </CollapsibleSection>
       <SectionCards sections={basicSections} character={character} />
       <AdvancedModeBar advanced={advanced} onToggle={() => setAdvanced(!advanced)} />
       {advanced && (
         <>
-          <CollapsibleCard title={t('characterDetail.identitySection')} icon={IdCard}>
+          <CollapsibleSection variant="card" title={t('characterDetail.identitySection')} icon={IdCard}>
             <div className="grid gap-3 sm:grid-cols-2">
               <Row label={t('characterDetail.species')} value={shown(character.species)} />
               <Row label={t('characterDetail.nationality')} value={shown(character.nationality)} />
               <Row label={t('characterDetail.status')} value={t(`characterStatus.${character.status}`)} />
               <Row label={t('characterDetail.residence')} value={shown(character.residence)} />
             </div>
-          </CollapsibleCard>
-          <CollapsibleCard title={t('characterDetail.voiceSection')} icon={Mic}>
+          </CollapsibleSection>
+          <CollapsibleSection variant="card" title={t('characterDetail.voiceSection')} icon={Mic}>
             <Row label={t('characterDetail.speechPattern')} value={shown(character.speechPattern)} />
             <Row label={t('characterDetail.catchphrase')} value={character.catchphrase ? `« ${character.catchphrase} »` : '—'} />
-          </CollapsibleCard>
-          <CollapsibleCard title={t('characterDetail.authorSection')} icon={Feather}>
+          </CollapsibleSection>
+          <CollapsibleSection variant="card" title={t('characterDetail.authorSection')} icon={Feather}>
             <Row label={t('characterDetail.notes')} value={shown(character.notes)} />
             <Row
               label={t('characterDetail.colorLabel')}
@@ -107,7 +107,7 @@ export function CharacterDetailView({ character }: { character: ScreenCharacter 
                 </span>
               }
             />
-          </CollapsibleCard>
+          </CollapsibleSection>
           <SectionCards sections={advancedSections} character={character} />
         </>
       )}

@@ -4,12 +4,12 @@ import { BookOpen, Feather, IdCard, Mic, UserRound } from 'lucide-react';
 import { useState } from 'react';
 
 import { useTranslations } from '../i18n/useTranslations';
-import { CollapsibleCard } from '../story-bible/CollapsibleCard';
+import { CollapsibleSection } from '../components/CollapsibleSection';
 import { NumberField, SelectField, TextArea, TextField } from '../story-bible/fields';
 import { AdvancedModeBar } from './AdvancedModeBar';
-import { CharacterSectionEditor } from './CharacterSectionElement';
 import { advancedSections, basicSections, categories, categoryOf, statuses, statusOf, type ScreenCharacter } from './characterModel';
 import { LinkedField } from './LinkedField';
+import { SectionEditors } from './screenParts';
 import type { LinkedField as FieldKey } from './seriesLink';
 import type { CharacterData } from './useCharacterData';
 
@@ -31,19 +31,9 @@ export function CharacterEditForm({ data, character }: { data: CharacterData; ch
       </LinkedField>
     );
   };
-  const sectionEditor = (section: (typeof basicSections)[number]) => (
-    <CharacterSectionEditor
-      key={section.key}
-      section={section}
-      character={character}
-      setCharacter={(next) => data.setSelectedCharacter(next)}
-      onAdd={(key, item) => void data.addAttribute(key, item)}
-      onRemove={(key, position, id) => void data.removeAttribute(key, position, id)}
-    />
-  );
   return (
     <div className="flex flex-col gap-4">
-      <CollapsibleCard title={t('characterDetail.basicInfo')} icon={UserRound}>
+      <CollapsibleSection variant="card" title={t('characterDetail.basicInfo')} icon={UserRound}>
         {text('name')}
         {text('lastName')}
         {text('nickname')}
@@ -65,17 +55,17 @@ export function CharacterEditForm({ data, character }: { data: CharacterData; ch
             onChange={(age) => data.setSelectedCharacter((current) => ({ ...current, age }))}
           />
         </LinkedField>
-      </CollapsibleCard>
-      <CollapsibleCard title={t('characterDetail.historySection')} icon={BookOpen}>
+      </CollapsibleSection>
+      <CollapsibleSection variant="card" title={t('characterDetail.historySection')} icon={BookOpen}>
         {text('biography', 'biography', true)}
         {text('history', 'history', true)}
         {text('role', 'roleFull', true)}
-      </CollapsibleCard>
-      {basicSections.map(sectionEditor)}
+      </CollapsibleSection>
+      <SectionEditors data={data} character={character} sections={basicSections} />
       <AdvancedModeBar advanced={advanced} onToggle={() => setAdvanced(!advanced)} />
       {advanced && (
         <>
-          <CollapsibleCard title={t('characterDetail.identitySection')} icon={IdCard}>
+          <CollapsibleSection variant="card" title={t('characterDetail.identitySection')} icon={IdCard}>
             {text('species')}
             {text('nationality')}
             <LinkedField data={data} character={character} field="status">
@@ -87,16 +77,16 @@ export function CharacterEditForm({ data, character }: { data: CharacterData; ch
               />
             </LinkedField>
             {text('residence')}
-          </CollapsibleCard>
-          <CollapsibleCard title={t('characterDetail.voiceSection')} icon={Mic}>
+          </CollapsibleSection>
+          <CollapsibleSection variant="card" title={t('characterDetail.voiceSection')} icon={Mic}>
             {text('speechPattern', 'speechPattern', true)}
             {text('catchphrase')}
-          </CollapsibleCard>
-          <CollapsibleCard title={t('characterDetail.authorSection')} icon={Feather}>
+          </CollapsibleSection>
+          <CollapsibleSection variant="card" title={t('characterDetail.authorSection')} icon={Feather}>
             {text('notes', 'notes', true)}
             {text('color', 'colorLabel')}
-          </CollapsibleCard>
-          {advancedSections.map(sectionEditor)}
+          </CollapsibleSection>
+          <SectionEditors data={data} character={character} sections={advancedSections} />
         </>
       )}
     </div>

@@ -1,24 +1,20 @@
 // The characters panel of the right bar: a narrow list, a short detail
 // and a short edit form of the open book's characters.
-import { LoaderCircle, Plus, Search, UserRound } from 'lucide-react';
+import { LoaderCircle, UserRound } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 
 import { EmptyState } from '../components/EmptyState';
 import { useBook } from '../book/BookContext';
 import { useTranslations } from '../i18n/useTranslations';
-import { IconButton } from '../layout/IconButton';
 import { EntityListItem } from '../story-bible/EntityListItem';
 import { NumberField, SelectField, TextArea, TextField } from '../story-bible/fields';
-import { ToolDetailHeader } from '../story-bible/ToolDetailHeader';
 import { AdvancedModeBar } from './AdvancedModeBar';
-import { CharacterSectionEditor } from './CharacterSectionElement';
 import { advancedSections, basicSections, categories, categoryOf, statuses, statusOf, type ScreenCharacter } from './characterModel';
 import { LinkedField } from './LinkedField';
-import { DeleteConfirmation, ImportFromSeries, initialOf, matchesSearch, useShownAttributes } from './screenParts';
+import { CharacterHeader, DeleteConfirmation, ImportFromSeries, SearchAndAdd, SectionEditors, initialOf, matchesSearch, useShownAttributes } from './screenParts';
 import { useCharacterData, type CharacterData } from './useCharacterData';
 
 export function CharacterEditor() {
-  const t = useTranslations();
   const { book } = useBook();
   const data = useCharacterData('book', book?.bookId ?? '');
   const [search, setSearch] = useState('');
@@ -36,35 +32,11 @@ export function CharacterEditor() {
   const selected = data.selectedCharacter;
   return (
     <div className="flex flex-col gap-3 p-3">
-      <ToolDetailHeader
-        mode={data.viewMode}
-        title={selected?.name || t('characterDetail.newCharacter')}
-        isNew={selected?.id === null}
-        onBack={data.backToList}
-        onEdit={data.enterEditMode}
-        onCancel={() => void data.exitEditMode(false)}
-        onSave={() => void data.exitEditMode(true)}
-        onDelete={selected?.id ? () => setAskingDelete(true) : undefined}
-        onExport={
-          data.bookSeriesId && selected?.id && !selected.seriesCharacterId ? () => void data.exportToSeries() : undefined
-        }
-      />
+      <CharacterHeader data={data} onDelete={() => setAskingDelete(true)} />
       {data.viewMode === 'list' && (
         <>
           <ImportFromSeries data={data} />
-          <div className="flex items-center gap-2">
-            <div className="relative flex-1">
-              <Search size={14} className="absolute left-3 top-1/2 -translate-y-1/2 text-muted" aria-hidden />
-              <input
-                aria-label={t('characterList.search')}
-                placeholder={t('characterList.search')}
-                value={search}
-                onChange={(e) => setSearch(e.target.value)}
-                className="w-full rounded-lg border border-secondary bg-dark-background py-1.5 pl-8 pr-3 text-sm text-text-primary placeholder:text-muted"
-              />
-            </div>
-            <IconButton icon={Plus} variant="primary" size="sm" tooltip={t('characterList.add')} onClick={data.addNewCharacter} />
-          </div>
+          <SearchAndAdd data={data} search={search} setSearch={setSearch} compact />
           <FlatList data={data} search={search} />
         </>
       )}
@@ -145,16 +117,6 @@ function PanelEditForm({ data, character }: { data: CharacterData; character: Sc
   const label = (key: string) => t(`characterDetail.${key}`);
   const placeholder = (key: string) => t(`characterDetail.${key}Placeholder`);
   const change = (key: keyof ScreenCharacter) => (value: string) => data.updateCharacterField(key, value);
-  const sectionEditor = (section: (typeof basicSections)[number]) => (
-    <CharacterSectionEditor
-      key={section.key}
-      section={section}
-      character={character}
-      setCharacter={(next) => data.setSelectedCharacter(next)}
-      onAdd={(key, item) => void data.addAttribute(key, item)}
-      onRemove={(key, position, id) => void data.removeAttribute(key, position, id)}
-    />
-  );
   return (
     <div className="flex flex-col gap-4">
       <Block title={label('basicInfo')}>
@@ -186,7 +148,7 @@ function PanelEditForm({ data, character }: { data: CharacterData; character: Sc
           <TextArea label={label('roleFull')} placeholder={placeholder('roleFull')} value={character.role} onChange={change('role')} />
         </LinkedField>
       </Block>
-      {basicSections.map(sectionEditor)}
+      <SectionEditors data={data} character={character} sections={basicSections} />
       <AdvancedModeBar advanced={advanced} onToggle={() => setAdvanced(!advanced)} />
       {advanced && (
         <>
@@ -202,7 +164,7 @@ function PanelEditForm({ data, character }: { data: CharacterData; character: Sc
           <Block title={label('authorSection')}>
             <TextArea label={label('notes')} placeholder={placeholder('notes')} value={character.notes ?? ''} onChange={change('notes')} />
           </Block>
-          {advancedSections.map(sectionEditor)}
+          <SectionEditors data={data} character={character} sections={advancedSections} />
         </>
       )}
     </div>

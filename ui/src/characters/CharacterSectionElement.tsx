@@ -5,7 +5,7 @@ import { useState } from 'react';
 
 import { useTranslations } from '../i18n/useTranslations';
 import { IconButton } from '../layout/IconButton';
-import { CollapsibleCard } from '../story-bible/CollapsibleCard';
+import { CollapsibleSection } from '../components/CollapsibleSection';
 import type { CharacterSection, ScreenCharacter, SectionDefinition } from './characterModel';
 
 export * from './characterModel';
@@ -30,7 +30,7 @@ export function CharacterSectionEditor({ section, character, setCharacter, onAdd
     setTyped('');
   };
   return (
-    <CollapsibleCard title={section.title} icon={section.icon}>
+    <CollapsibleSection variant="card" title={section.title} icon={section.icon}>
       {items.map((item, position) => (
         <div key={`${item.id ?? ''}-${position}`} className="flex items-center gap-2">
           <input
@@ -55,6 +55,6 @@ export function CharacterSectionEditor({ section, character, setCharacter, onAdd
         />
         <IconButton icon={Plus} variant="primary" size="sm" tooltip={t('newItem', { item: section.title.toLowerCase() })} onClick={add} />
       </div>
-    </CollapsibleCard>
+    </CollapsibleSection>
   );
 }

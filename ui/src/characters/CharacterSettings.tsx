@@ -1,19 +1,17 @@
 // The characters page of the book and series settings: the list grouped by
 // role, a character's detail and its edit form.
-import { LoaderCircle, Plus, Search, User, UserRound } from 'lucide-react';
+import { LoaderCircle, User, UserRound } from 'lucide-react';
 import { useState } from 'react';
 
 import { EmptyState } from '../components/EmptyState';
 import { useBook } from '../book/BookContext';
 import { useTranslations } from '../i18n/useTranslations';
-import { IconButton } from '../layout/IconButton';
-import { CollapsibleCard } from '../story-bible/CollapsibleCard';
+import { CollapsibleSection } from '../components/CollapsibleSection';
 import { EntityListItem } from '../story-bible/EntityListItem';
-import { ToolDetailHeader } from '../story-bible/ToolDetailHeader';
 import { CharacterDetailView } from './CharacterDetailView';
 import { CharacterEditForm } from './CharacterEditForm';
 import { categories } from './characterModel';
-import { DeleteConfirmation, ImportFromSeries, initialOf, matchesSearch, useShownAttributes } from './screenParts';
+import { CharacterHeader, DeleteConfirmation, ImportFromSeries, SearchAndAdd, initialOf, matchesSearch, useShownAttributes } from './screenParts';
 import { useCharacterData, type EntityType } from './useCharacterData';
 
 export interface CharacterSettingsProps {
@@ -25,7 +23,6 @@ export interface CharacterSettingsProps {
 }
 
 export function CharacterSettings({ ownerKind, ownerId, enabled }: CharacterSettingsProps) {
-  const t = useTranslations();
   const { book } = useBook();
   const data = useCharacterData(ownerKind, ownerId || book?.bookId || '');
   const [search, setSearch] = useState('');
@@ -44,35 +41,11 @@ export function CharacterSettings({ ownerKind, ownerId, enabled }: CharacterSett
   const listShown = data.isSeriesMode || (enabled ?? data.toolEnabled);
   return (
     <div className="flex flex-col gap-4">
-      <ToolDetailHeader
-        mode={data.viewMode}
-        title={selected?.name || t('characterDetail.newCharacter')}
-        isNew={selected?.id === null}
-        onBack={data.backToList}
-        onEdit={data.enterEditMode}
-        onCancel={() => void data.exitEditMode(false)}
-        onSave={() => void data.exitEditMode(true)}
-        onDelete={selected?.id ? () => setAskingDelete(true) : undefined}
-        onExport={
-          data.bookSeriesId && selected?.id && !selected.seriesCharacterId ? () => void data.exportToSeries() : undefined
-        }
-      />
+      <CharacterHeader data={data} onDelete={() => setAskingDelete(true)} />
       {data.viewMode === 'list' && listShown && (
         <>
           <ImportFromSeries data={data} />
-          <div className="flex items-center gap-2">
-            <div className="relative flex-1">
-              <Search size={16} className="absolute left-3 top-1/2 -translate-y-1/2 text-muted" aria-hidden />
-              <input
-                aria-label={t('characterList.search')}
-                placeholder={t('characterList.search')}
-                value={search}
-                onChange={(e) => setSearch(e.target.value)}
-                className="w-full rounded-lg border border-secondary bg-dark-background py-2 pl-9 pr-3 text-sm text-text-primary placeholder:text-muted"
-              />
-            </div>
-            <IconButton icon={Plus} variant="primary" tooltip={t('characterList.add')} onClick={data.addNewCharacter} />
-          </div>
+          <SearchAndAdd data={data} search={search} setSearch={setSearch} />
           <GroupedList data={data} search={search} />
         </>
       )}
@@ -95,7 +68,7 @@ function GroupedList({ data, search }: { data: ReturnType<typeof useCharacterDat
         const group = shown.filter((character) => character.category === category);
         if (group.length === 0) return null;
         return (
-          <CollapsibleCard key={category} icon={User} title={t(`characterCategories.${category}`)}>
+          <CollapsibleSection variant="card" key={category} icon={User} title={t(`characterCategories.${category}`)}>
             {group.map((character) => (
               <EntityListItem
                 key={character.id}
@@ -112,7 +85,7 @@ function GroupedList({ data, search }: { data: ReturnType<typeof useCharacterDat
                 onClick={() => data.enterDetailMode(character)}
               />
             ))}
-          </CollapsibleCard>
+          </CollapsibleSection>
         );
       })}
     </div>

@@ -1,13 +1,18 @@
-// What both character screens share: the search, the import choices, the
-// reading of a shown character's items and the delete confirmation.
+// What both character screens share: the header, the search with its add
+// button, the import choices, the section editors, the reading of a shown
+// character's items and the delete confirmation.
+import { Plus, Search } from 'lucide-react';
 import { useEffect } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
 import { ConfirmDialog } from '../components/ConfirmDialog';
 import { useTranslations } from '../i18n/useTranslations';
+import { IconButton } from '../layout/IconButton';
 import { messageOf } from '../shared/messageOf';
 import { SeriesImportSelector } from '../story-bible/SeriesImportSelector';
-import { withAttributeGroups, type ScreenCharacter } from './characterModel';
+import { ToolDetailHeader } from '../story-bible/ToolDetailHeader';
+import { CharacterSectionEditor } from './CharacterSectionElement';
+import { withAttributeGroups, type ScreenCharacter, type SectionDefinition } from './characterModel';
 import type { CharacterData } from './useCharacterData';
 
 export const initialOf = (character: ScreenCharacter) => (character.name ? character.name[0].toUpperCase() : '?');
@@ -27,7 +32,7 @@ export function ImportFromSeries({ data }: { data: CharacterData }) {
     .filter((character) => character.id && !linked.has(character.id))
     .map((character) => ({ id: character.id!, name: character.lastName ? `${character.name} ${character.lastName}` : character.name }));
   return (
-    <SeriesImportSelector label={t('seriesImport.importFromSeries')} placeholder={t('seriesImport.selectElement')} items={free} onImport={data.importFromSeries} />
+    <SeriesImportSelector label={t('seriesImport.importFromSeries')} placeholder={t('seriesImport.selectElement')} availableItems={free} onImport={data.importFromSeries} />
   );
 }
 
@@ -77,5 +82,63 @@ export function DeleteConfirmation({ data, onClose }: { data: CharacterData; onC
         data.backToList();
       }}
     />
+  );
+}
+
+// The header of the list, detail and edit views; export is offered for a
+// stored character of a book with a series that is not linked yet.
+export function CharacterHeader({ data, onDelete }: { data: CharacterData; onDelete: () => void }) {
+  const t = useTranslations();
+  const selected = data.selectedCharacter;
+  return (
+    <ToolDetailHeader
+      mode={data.viewMode}
+      title={selected?.name || t('characterDetail.newCharacter')}
+      isNew={selected?.id === null}
+      onBack={data.backToList}
+      onEdit={data.enterEditMode}
+      onCancel={() => void data.exitEditMode(false)}
+      onSave={() => void data.exitEditMode(true)}
+      onDelete={selected?.id ? onDelete : undefined}
+      onExport={data.bookSeriesId && selected?.id && !selected.seriesCharacterId ? () => void data.exportToSeries() : undefined}
+    />
+  );
+}
+
+// The search field and the add button over a list; `compact` for the panel.
+export function SearchAndAdd({ data, search, setSearch, compact = false }: { data: CharacterData; search: string; setSearch: (next: string) => void; compact?: boolean }) {
+  const t = useTranslations();
+  return (
+    <div className="flex items-center gap-2">
+      <div className="relative flex-1">
+        <Search size={compact ? 14 : 16} className="absolute left-3 top-1/2 -translate-y-1/2 text-muted" aria-hidden />
+        <input
+          aria-label={t('characterList.search')}
+          placeholder={t('characterList.search')}
+          value={search}
+          onChange={(e) => setSearch(e.target.value)}
+          className={`w-full rounded-lg border border-secondary bg-dark-background pr-3 text-sm text-text-primary placeholder:text-muted ${compact ? 'py-1.5 pl-8' : 'py-2 pl-9'}`}
+        />
+      </div>
+      <IconButton icon={Plus} variant="primary" size={compact ? 'sm' : 'md'} tooltip={t('characterList.add')} onClick={data.addNewCharacter} />
+    </div>
+  );
+}
+
+// The section editors of an edit form, wired to the hook.
+export function SectionEditors({ data, character, sections }: { data: CharacterData; character: ScreenCharacter; sections: readonly SectionDefinition[] }) {
+  return (
+    <>
+      {sections.map((section) => (
+        <CharacterSectionEditor
+          key={section.key}
+          section={section}
+          character={character}
+          setCharacter={(next) => data.setSelectedCharacter(next)}
+          onAdd={(key, item) => void data.addAttribute(key, item)}
+          onRemove={(key, position, id) => void data.removeAttribute(key, position, id)}
+        />
+      ))}
+    </>
   );
 }

@@ -37,7 +37,7 @@ export function CollapsibleSection({ title, icon: Icon, variant = 'default', con
         <div className="animate-[fadeIn_0.2s_ease-out]">
           {card ? (
             <div className="p-3">
-              <div className="rounded-xl bg-darkest-background p-4">{body}</div>
+              <div className="flex flex-col gap-3 rounded-xl bg-darkest-background p-4">{body}</div>
             </div>
           ) : (
             <div className="rounded-b-xl border-l-4 border-primary bg-darkest-background p-4">{body}</div>

@@ -2,7 +2,6 @@ import { BookPlus, Cloud, HardDrive, RefreshCw, type LucideIcon } from 'lucide-r
 import { useEffect, useState } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
-import { Button } from '../components/Button';
 import { FieldRow } from '../components/FieldRow';
 import { TextInput } from '../components/TextInput';
 import { createBook, uploadBookToServer } from '../commands';
@@ -86,16 +85,10 @@ export function AddNewBookForm({ onClose }: { onClose: () => void }) {
       size="sm"
       onClose={onClose}
       cancelText={tc('cancel')}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {tc('cancel')}
-          </Button>
-          <Button onClick={() => void submit()} isLoading={busy} loadingText={t('adding')}>
-            {t('add')}
-          </Button>
-        </>
-      }
+      onConfirm={() => void submit()}
+      confirmText={t('add')}
+      isConfirming={busy}
+      confirmingText={t('adding')}
     >
       <div className="flex flex-col gap-5">
         <div role="radiogroup" className="grid gap-2">

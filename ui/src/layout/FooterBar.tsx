@@ -1,5 +1,5 @@
 import { BookOpen, FileStack, Pilcrow, Type, type LucideIcon } from 'lucide-react';
-import { useMemo } from 'react';
+import { useDeferredValue, useMemo } from 'react';
 
 import { useBook, useChapter, useEditor } from '../book/BookContext';
 import { countPages, countParagraphs, countWords } from '../editor/documentCounts';
@@ -19,12 +19,14 @@ function Figure({ icon: Icon, value, label }: { icon: LucideIcon; value: number;
 
 // The bar at the window's foot: the open book and chapter, and the counts
 // of the editor's document, computed again whenever the document changes.
+// Counting a long chapter takes milliseconds: it waits behind the typing,
+// never in front of the next key.
 export function FooterBar() {
   const t = useTranslations();
   const { book } = useBook();
   const { chapter } = useChapter();
   const { editor } = useEditor();
-  const doc = editor?.state.doc;
+  const doc = useDeferredValue(editor?.state.doc);
   const counts = useMemo(() => {
     if (!doc) return { words: 0, paragraphs: 0 };
     return { words: countWords(doc), paragraphs: countParagraphs(doc) };

@@ -14,6 +14,9 @@ interface Props {
   onClose: () => void;
   onConfirm?: () => void;
   confirmText?: string;
+  // while the confirmation runs: the confirm button busy, with this text
+  isConfirming?: boolean;
+  confirmingText?: string;
   cancelText?: string;
   footer?: ReactNode;
   actions?: ReactNode;
@@ -22,7 +25,7 @@ interface Props {
 
 // A dialog frame over a darkened, blurred window; the page behind does not
 // scroll while it is open, and a click beside it does nothing.
-export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose, onConfirm, confirmText = 'Confirmer', cancelText = 'Annuler', footer, actions, enableOverflow = true }: Props) {
+export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose, onConfirm, confirmText = 'Confirmer', isConfirming = false, confirmingText, cancelText = 'Annuler', footer, actions, enableOverflow = true }: Props) {
   useEffect(() => {
     const before = document.body.style.overflow;
     document.body.style.overflow = 'hidden';
@@ -50,7 +53,9 @@ export function ModalDialog({ title, icon: Icon, children, size = 'md', onClose,
                 <Button variant="secondary" onClick={onClose}>
                   {cancelText}
                 </Button>
-                <Button onClick={onConfirm}>{confirmText}</Button>
+                <Button onClick={onConfirm} isLoading={isConfirming} loadingText={confirmingText}>
+                  {confirmText}
+                </Button>
               </>
             )}
           </footer>

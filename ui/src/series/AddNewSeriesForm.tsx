@@ -2,7 +2,6 @@ import { Check, Library } from 'lucide-react';
 import { useState } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
-import { Button } from '../components/Button';
 import { FieldRow } from '../components/FieldRow';
 import { TextAreaCounter } from '../components/TextAreaCounter';
 import { TextInput } from '../components/TextInput';
@@ -66,16 +65,10 @@ export function AddNewSeriesForm({ onClose, onCreated }: Props) {
       size="md"
       onClose={onClose}
       cancelText={tc('cancel')}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {tc('cancel')}
-          </Button>
-          <Button onClick={() => void submit()} isLoading={busy} loadingText={t('adding')}>
-            {t('add')}
-          </Button>
-        </>
-      }
+      onConfirm={() => void submit()}
+      confirmText={t('add')}
+      isConfirming={busy}
+      confirmingText={t('adding')}
     >
       <div className="flex flex-col gap-5">
         <FieldRow fieldName={t('name')} input={<TextInput value={name} setValue={(event) => setName(event.target.value)} placeholder={t('namePlaceholder')} />} />

@@ -1,56 +1,54 @@
-import { Plus } from 'lucide-react';
-import { useId, useState } from 'react';
+import { Download } from 'lucide-react';
+import { useState } from 'react';
 
-import { IconButton } from '../layout/IconButton';
+import { FieldRow } from '../components/FieldRow';
+import { SelectBox } from '../components/SelectBox';
 
 interface Props {
-  label: string;
+  availableItems: { id: string; name: string }[];
+  onImport: (id: string) => Promise<unknown> | unknown;
   placeholder: string;
-  items: { id: string; name: string }[];
-  onImport: (id: string) => Promise<void>;
+  label: string;
 }
 
-// A choice among the series' elements not yet in the book, and the button
-// that imports the chosen one. Nothing when there is nothing to import.
-export function SeriesImportSelector({ label, placeholder, items, onImport }: Props) {
-  const id = useId();
+// A series element copied into a book, for every story-bible screen: a
+// choice of the series' elements not in the book yet and an add button,
+// which does nothing while an import runs. Nothing when none is left.
+export function SeriesImportSelector({ availableItems, onImport, placeholder, label }: Props) {
   const [chosen, setChosen] = useState('');
-  const [importing, setImporting] = useState(false);
-  if (items.length === 0) return null;
+  const [running, setRunning] = useState(false);
+  if (availableItems.length === 0) return null;
+
+  const run = async () => {
+    if (chosen === '' || running) return;
+    setRunning(true);
+    try {
+      await onImport(chosen);
+      setChosen('');
+    } finally {
+      setRunning(false);
+    }
+  };
+
   return (
-    <div className="flex items-end gap-2 rounded-xl border border-secondary bg-tertiary/40 p-3">
-      <div className="flex flex-1 flex-col gap-1">
-        <label htmlFor={id} className="text-xs font-medium text-text-secondary">
-          {label}
-        </label>
-        <select
-          id={id}
-          value={chosen}
-          onChange={(e) => setChosen(e.target.value)}
-          className="w-full rounded-lg border border-secondary bg-dark-background px-3 py-2 text-sm text-text-primary"
-        >
-          <option value="">{placeholder}</option>
-          {items.map((item) => (
-            <option key={item.id} value={item.id}>
-              {item.name}
-            </option>
-          ))}
-        </select>
-      </div>
-      <IconButton
-        icon={Plus}
-        variant="primary"
-        tooltip={label}
-        disabled={!chosen || importing}
-        onClick={async () => {
-          setImporting(true);
-          try {
-            await onImport(chosen);
-          } finally {
-            setImporting(false);
-            setChosen('');
-          }
-        }}
+    <div className="flex flex-col gap-3 rounded-xl border border-primary/30 bg-primary/5 p-4">
+      <span className="flex items-center gap-2 text-sm font-semibold text-primary">
+        <Download size={15} aria-hidden />
+        {label}
+      </span>
+      <FieldRow
+        input={
+          <SelectBox
+            data={availableItems.map((item) => ({ value: item.id, label: item.name }))}
+            defaultValue={chosen}
+            placeholder={placeholder}
+            label={label}
+            onChangeCallBack={(event) => setChosen(event.target.value === '0' ? '' : event.target.value)}
+          />
+        }
+        addButtonCallBack={() => void run()}
+        addLabel={label}
+        isAddButtonDisabled={chosen === '' || running}
       />
     </div>
   );

@@ -11,6 +11,7 @@ import { IconButton } from '../layout/IconButton';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { useSession } from '../session/SessionContext';
 import { messageOf } from '../shared/messageOf';
+import { useLocalCopyQueue } from '../sync/localCopyQueue';
 
 interface Props {
   seriesElementId?: string | null;
@@ -38,6 +39,7 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, bookValue, book
   const { session } = useSession();
   const { lang } = useLang();
   const { isCurrentlyOffline } = useOfflineMode();
+  const queueForCopy = useLocalCopyQueue();
   const [pushing, setPushing] = useState(false);
   if (!seriesElementId) return <>{children}</>;
 
@@ -46,9 +48,13 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, bookValue, book
     setPushing(true);
     try {
       const data = { syncType: elementType, bookElementId, field, value: bookValue };
-      const answer = (isCurrentlyOffline() || book?.localBook
-        ? await invokeCommand<PushAnswer>('series_sync_upload', { data })
-        : await apiPost('series/propagate', { type: elementType, bookElementId, field, value: bookValue }, session.accessToken, lang)) as PushAnswer;
+      let answer: PushAnswer;
+      if (isCurrentlyOffline() || book?.localBook) answer = await invokeCommand<PushAnswer>('series_sync_upload', { data });
+      else {
+        answer = (await apiPost('series/propagate', { type: elementType, bookElementId, field, value: bookValue }, session.accessToken, lang)) as PushAnswer;
+        // the open book's local copy takes the same push when it is replayed
+        if (book) queueForCopy({ bookId: book.bookId }, 'series_sync_upload', data);
+      }
       if (answer?.success) {
         alerts.successMessage(t('uploadSuccess', { count: answer.updatedCount ?? 0 }));
         onPushed();
