@@ -2,14 +2,19 @@
 
 #include "app/command_table.hpp"
 #include "app/shell_commands.hpp"
+#include "domains/act/commands.hpp"
 #include "domains/book/commands.hpp"
 #include "domains/chapter/commands.hpp"
+#include "domains/chapter/link_commands.hpp"
 #include "domains/chapter_content/commands.hpp"
 #include "domains/character/commands.hpp"
 #include "domains/export/commands.hpp"
 #include "domains/guideline/commands.hpp"
+#include "domains/incident/commands.hpp"
+#include "domains/issue/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
+#include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
 #include "domains/tombstone/commands.hpp"
@@ -28,6 +33,11 @@ void register_all_commands(CommandTable& table) {
   domains::tombstone::commands::register_commands(table);
   domains::chapter::commands::register_commands(table);
   domains::chapter_content::commands::register_commands(table);
+  domains::chapter::link_commands::register_commands(table);
+  domains::act::commands::register_commands(table);
+  domains::plotpoint::commands::register_commands(table);
+  domains::incident::commands::register_commands(table);
+  domains::issue::commands::register_commands(table);
   domains::character::commands::register_commands(table);
   domains::series_character::commands::register_commands(table);
   domains::book_export::commands::register_commands(table);

@@ -6,6 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/downloads.hpp"
+
 namespace platform::web_window {
 namespace {
 
@@ -105,19 +107,40 @@ struct WindowSystem::Impl {
   }
 
   // Pages stay on the own origin: any navigation elsewhere, in any frame,
-  // and any request for a new browser window is refused.
+  // and any request for a new browser window is refused. A file the page
+  // made itself (an object URL of its own origin) is saved as a download,
+  // never shown in place of the page.
   static gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                 gpointer) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-        (is_own_page(uri) || std::string_view(uri != nullptr ? uri : "") == "about:blank")) {
+    const std::string_view target(uri != nullptr ? uri : "");
+    const bool navigation = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
+    if (navigation && target.starts_with("blob:") && is_own_page(uri + 5)) {
+      webkit_policy_decision_download(decision);
+    } else if (navigation && (is_own_page(uri) || target == "about:blank")) {
       webkit_policy_decision_use(decision);
     } else {
       webkit_policy_decision_ignore(decision);
     }
     return TRUE;
+  }
+
+  // Saved in the user's download folder under the page's file name, never
+  // over an existing file (the engine's own choice would overwrite it).
+  static gboolean decide_destination(WebKitDownload* download, gchar* suggested_name, gpointer) {
+    const auto path = platform::downloads::free_destination(platform::downloads::downloads_folder(),
+                                                            suggested_name != nullptr ? suggested_name : "");
+    if (gchar* destination = g_filename_to_uri(path.c_str(), nullptr, nullptr)) {
+      webkit_download_set_destination(download, destination);
+      g_free(destination);
+    }
+    return TRUE;
+  }
+
+  static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), nullptr);
   }
 
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -180,6 +203,7 @@ WindowSystem::WindowSystem(SchemeHandler serve, MessageHandler on_message) : imp
   auto* security = webkit_web_context_get_security_manager(impl_->context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+  g_signal_connect(impl_->context, "download-started", G_CALLBACK(Impl::on_download_started), nullptr);
 }
 
 WindowSystem::~WindowSystem() {

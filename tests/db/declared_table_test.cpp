@@ -7,8 +7,13 @@
 #include "db/connection.hpp"
 #include "db/schema.hpp"
 #include "db/statements.hpp"
+#include "domains/act/repo.hpp"
 #include "domains/book/records.hpp"
+#include "domains/chapter/link_records.hpp"
 #include "domains/guideline/records.hpp"
+#include "domains/incident/repo.hpp"
+#include "domains/issue/repo.hpp"
+#include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
@@ -41,7 +46,14 @@ using DeclaredRows = ::testing::Types<
     domains::book::SyncedBookTools,
     domains::guideline::GuideLineQuery, domains::guideline::GuideLineAIQuery, domains::guideline::SyncedGuideLine,
     domains::guideline::BookGuideLineTable, domains::guideline::BookAIGuideLineTable,
-    domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult>;
+    domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult,
+    domains::act::repo::ActSummaryPair, domains::act::repo::BookActSummariesTable,
+    domains::act::repo::SyncedActSummaryResult, domains::plotpoint::repo::PlotPointQuery,
+    domains::plotpoint::repo::BookPlotPointsTable, domains::plotpoint::repo::SyncedPlotPointResult,
+    domains::incident::repo::IncidentQuery, domains::incident::repo::BookIncidentsTable,
+    domains::incident::repo::SyncedIncidentResult, domains::issue::repo::IssueQuery,
+    domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
+    domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {

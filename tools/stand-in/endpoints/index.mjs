@@ -13,9 +13,11 @@ import * as feedback from './feedback.mjs';
 import * as libraryControl from './library-control.mjs';
 import * as registration from './registration.mjs';
 import * as series from './series.mjs';
+import * as story from './story.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
 
 export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters, characters];
 families.push(libraryControl, books, bookImport, series);
+families.push(story);
 families.push(bookExport);

@@ -39,6 +39,7 @@ export class Store {
     this.crashReports = [];
     this.library = new Library();
     this.chapters = new ChapterShelf();
+    this.stories = new Map(); // book id -> the story plan of a server book
     // Characters by id, of books and of series (endpoints/characters.mjs).
     this.characters = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });

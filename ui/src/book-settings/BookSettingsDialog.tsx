@@ -89,7 +89,7 @@ export function BookSettingsDialog({ onClose }: { onClose: () => void }) {
         <Suspense fallback={<LoaderCircle size={28} className="mx-auto mt-10 animate-spin text-primary" aria-label="…" />}>
           {id === 'basic-information' && <BasicInformationSetting calls={calls} saveRef={saveRef} />}
           {id === 'guide-line' && <GuideLineSetting calls={calls} saveRef={saveRef} />}
-          {id === 'story' && <StorySetting />}
+          {id === 'story' && <StorySetting saveRef={saveRef} />}
           {id === 'sorvane' && <SorvaneSetting enabled={enabled} />}
           {id === 'world' && <WorldSettings {...owner} />}
           {id === 'locations' && <LocationSettings {...owner} />}
