@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "crypto/encryption.hpp"
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 #include "helpers/ids.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ const std::string& key_text() {
 }
 
 std::vector<unsigned char> raw_key() {
-  auto bytes = crypto::text_codecs::decode_base64(key_text()).value();
+  auto bytes = helpers::text_codecs::decode_base64(key_text()).value();
   return {bytes.begin() + 64, bytes.begin() + 96};
 }
 

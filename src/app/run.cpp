@@ -60,6 +60,8 @@ std::string working_folder() {
 }  // namespace
 
 int run(int argc, char** argv) {
+  shared::crash_reporter::configure(
+      {std::string(config::product_name), std::string(config::version), config::crash_report_url()});
   if (argc > 1 && std::strcmp(argv[1], shared::crash_reporter::send_report_argument) == 0) {
     return shared::crash_reporter::send_report_for_signal(argc, argv);
   }

@@ -26,8 +26,8 @@
 #include "app/head_bounded_server.hpp"
 #include "app/interface_files.hpp"
 #include "app/serve_workers.hpp"
-#include "crypto/text_codecs.hpp"
 #include "helpers/ids.hpp"
+#include "helpers/text_codecs.hpp"
 
 namespace app {
 namespace {
@@ -124,7 +124,7 @@ struct ServeServer::Impl {
 
   void handle_command(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
     const std::string name = req.matches[1];
-    if (!crypto::text_codecs::describe_invalid_utf8(name).empty()) {
+    if (!helpers::text_codecs::describe_invalid_utf8(name).empty()) {
       return answer_json(res, 400, OrderedJson("The command name is not valid UTF-8."));
     }
     if (req.is_multipart_form_data()) {

@@ -8,7 +8,8 @@
 #include "app/deep_links.hpp"
 #include "app/events.hpp"
 #include "app/interface_files.hpp"
-#include "app/ipc_trace.hpp"
+#include "app/command_worker.hpp"
+#include "app/page_messages.hpp"
 #include "app/shell_services.hpp"
 #include "platform/web_window.hpp"
 #include "shared/crash_reporter.hpp"
@@ -34,20 +35,9 @@ class NativeWindows final : public WindowHost {
   web::WindowSystem& system_;
 };
 
-// What the page's promise receives: the answer, or the rejection value.
-std::string envelope(const CommandReply& reply) {
-  OrderedJson out;
-  out["ok"] = reply.resolved;
-  out[reply.resolved ? "value" : "error"] = reply.value;
-  return out.dump();
-}
-
 // Diagnostics for tests and development: every command and its answer on
 // standard error when VELKORA_TRACE_IPC is set.
-bool tracing() {
-  static const bool on = std::getenv("VELKORA_TRACE_IPC") != nullptr;
-  return on;
-}
+bool tracing() { return std::getenv("VELKORA_TRACE_IPC") != nullptr; }
 
 }  // namespace
 
@@ -62,35 +52,22 @@ int run_window_mode(AppState& state, const ApplicationContext& context, platform
     return web::SchemeAnswer{file.status, std::move(file.mime_type), std::move(file.body), std::move(file.headers)};
   };
 
-  // Commands run here, on the main thread, one at a time; shell services
-  // may answer later from a worker, so their answer is brought back here.
-  const auto on_message = [&](const std::string& label, bool local_origin, const std::string& message,
-                              std::function<void(std::string)> reply) {
-    const Json call = Json::parse(message, nullptr, false);
-    if (!call.is_object() || !call.contains("name") || !call["name"].is_string()) {
-      return reply(envelope(CommandReply::rejected("The call is not valid JSON.")));
-    }
-    const std::string name = call["name"];
-    const Json arguments = call.contains("args") ? call["args"] : Json::object();
-    if (is_shell_call(name)) {
-      return services->call(name, arguments, {label, local_origin}, [reply](CommandReply answer) {
-        web::post_to_main([reply, text = envelope(answer)] { reply(text); });
-      });
-    }
-    CommandCall command_call;
-    command_call.arguments = arguments;
-    const CommandReply answer = dispatch_or_refuse(state, name, command_call);
-    if (tracing()) {
-      const std::string traced = envelope(ipc_trace::traceable(name, answer));
-      std::fprintf(stderr, "ipc %s %s -> %s\n", label.c_str(), name.c_str(), traced.c_str());
-    }
-    reply(envelope(answer));
+  // Data commands run on their own thread, one at a time in the order the
+  // pages sent them; shell services answer from their own workers. Both
+  // answers are brought back to the main thread.
+  CommandWorker worker;
+  PageRoad road{[&state](std::string_view name, const CommandCall& call) { return dispatch_or_refuse(state, name, call); },
+                &worker, nullptr, tracing()};
+  const auto on_message = [&road](const std::string& label, bool local_origin, const std::string& message,
+                                  std::function<void(std::string)> reply) {
+    handle_page_message(road, label, local_origin, message, std::move(reply));
   };
 
   system = std::make_unique<web::WindowSystem>(serve, on_message);
   host = std::make_unique<NativeWindows>(*system);
   services = std::make_shared<ShellServices>(
       std::make_shared<platform::http_client::Bridge>(permissions::http_scope()), host.get());
+  road.services = services.get();
   const auto launch_urls = deep_links::urls_in_arguments(launch_arguments);
   if (!launch_urls.empty()) services->set_launch_url(launch_urls.front());
 

@@ -8,7 +8,7 @@
 #include <unicode/locid.h>
 #include <vector>
 
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 #include "helpers/ids.hpp"
 
 namespace crypto::encryption {
@@ -69,11 +69,11 @@ std::string generate_user_encryption_key(std::string_view user_id) {
   helpers::secure_random_bytes(material.data(), salt_size);
   PKCS5_PBKDF2_HMAC(user_id.data(), static_cast<int>(user_id.size()), material.data(), salt_size, key_iterations,
                     EVP_sha512(), key_size, material.data() + salt_size);
-  return text_codecs::encode_base64(material.data(), material.size());
+  return helpers::text_codecs::encode_base64(material.data(), material.size());
 }
 
 Result<std::array<unsigned char, 32>> extract_key_from_stored(std::string_view key_text) {
-  auto decoded = text_codecs::decode_base64(key_text);
+  auto decoded = helpers::text_codecs::decode_base64(key_text);
   if (!decoded) return fail(encryption_error("Invalid base64 key: " + decoded.error()));
   if (decoded->size() < salt_size + key_size) return fail(encryption_error("Stored key too short"));
   std::array<unsigned char, key_size> key{};
@@ -113,9 +113,9 @@ Result<std::string> decrypt_data_with_user_key(std::string_view encrypted_text, 
   if (colon == std::string_view::npos) {
     return fail(encryption_error("Invalid encrypted data format, expected 'iv:data'"));
   }
-  auto iv = text_codecs::decode_hex(encrypted_text.substr(0, colon));
+  auto iv = helpers::text_codecs::decode_hex(encrypted_text.substr(0, colon));
   if (!iv) return fail(encryption_error("Invalid IV hex: " + iv.error()));
-  auto cipher = text_codecs::decode_hex(encrypted_text.substr(colon + 1));
+  auto cipher = helpers::text_codecs::decode_hex(encrypted_text.substr(colon + 1));
   if (!cipher) return fail(encryption_error("Invalid encrypted hex: " + cipher.error()));
   auto key = extract_key_from_stored(key_text);
   if (!key) return fail(key.error());
@@ -135,7 +135,7 @@ Result<std::string> decrypt_data_with_user_key(std::string_view encrypted_text, 
   if (!ok) return fail(encryption_error("Decryption failed: Unpad Error"));
   plain.resize(static_cast<std::size_t>(written + final_written));
 
-  if (auto fault = text_codecs::describe_invalid_utf8(plain); !fault.empty()) {
+  if (auto fault = helpers::text_codecs::describe_invalid_utf8(plain); !fault.empty()) {
     return fail(encryption_error("Invalid UTF-8 after decryption: " + fault));
   }
   return plain;

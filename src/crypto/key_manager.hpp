@@ -25,7 +25,12 @@ Result<void> remove_token();
 Result<void> set_pin_hash(const std::string& user_id, const std::string& pin_hash);
 
 // The user's key text; a missing entry is Keyring "No encryption key for user {}".
+// Read from the keychain once and kept for the next calls for that user
+// until anything is written to or removed from the keychain (see
+// forget_session_key).
 Result<std::string> get_user_encryption_key(const std::string& user_id);
+// Drops the kept key (sign-out does this through its keychain removal too).
+void forget_session_key();
 Result<bool> has_user_encryption_key(const std::string& user_id);
 // The user's key text, or none when no key is stored for the user.
 Result<std::optional<std::string>> find_user_encryption_key(const std::string& user_id);

@@ -41,6 +41,10 @@ class DatabaseManager {
 };
 
 // The manager as the shell shares it: the one process-wide lock around it.
+// Lock order, in every command and on every thread: this lock first, then
+// the session's (shared::session); never the session's while waiting for
+// this one. The data road copies the session and lets it go before locking
+// this.
 class SharedDatabaseManager {
  public:
   explicit SharedDatabaseManager(std::filesystem::path base_dir) : manager_(std::move(base_dir)) {}

@@ -5,7 +5,7 @@
 //   struct BookToolsTable {
 //     std::string book_id;
 //     std::int64_t last_update = 0;
-//     static constexpr std::string_view table_name = "book_tools";
+//     static constexpr std::string_view stored_in = "book_tools";
 //     static constexpr auto columns() {
 //       return std::tuple{db::column("book_id", &BookToolsTable::book_id),
 //                         db::column("last_update", &BookToolsTable::last_update)};
@@ -26,7 +26,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "db/row_reader.hpp"
 #include "db/sqlite.hpp"
@@ -53,7 +55,7 @@ concept DeclaredRow = requires { T::columns(); };
 // A row of one stored table.
 template <typename T>
 concept StoredRow = DeclaredRow<T> && requires {
-  { T::table_name } -> std::convertible_to<std::string_view>;
+  { T::stored_in } -> std::convertible_to<std::string_view>;
 };
 
 template <DeclaredRow Row>
@@ -93,7 +95,7 @@ const std::string& column_list() {
 // "SELECT <columns> FROM <table>" followed by `rest` (" WHERE ...").
 template <StoredRow Row>
 std::string select_from(std::string_view rest = {}) {
-  std::string sql = "SELECT " + column_list<Row>() + " FROM " + std::string(Row::table_name);
+  std::string sql = "SELECT " + column_list<Row>() + " FROM " + std::string(Row::stored_in);
   sql += rest;
   return sql;
 }
@@ -102,12 +104,27 @@ std::string select_from(std::string_view rest = {}) {
 // (an ON CONFLICT clause).
 template <StoredRow Row>
 std::string insert_into(std::string_view rest = {}) {
-  std::string sql = "INSERT INTO " + std::string(Row::table_name) + " (" + column_list<Row>() + ") VALUES (";
+  std::string sql = "INSERT INTO " + std::string(Row::stored_in) + " (" + column_list<Row>() + ") VALUES (";
   for (std::size_t i = 1; i <= column_count<Row>(); ++i) {
     if (i > 1) sql += ", ";
     sql += "?" + std::to_string(i);
   }
   sql += ")";
+  sql += rest;
+  return sql;
+}
+
+// "UPDATE <table> SET a=?1, ..., z=?N" followed by `rest` (" WHERE id=? AND
+// user_id=?"): SQLite numbers each bare `?` one above the largest number
+// already used, so those of `rest` are ?N+1, ?N+2, ... in order.
+template <StoredRow Row>
+std::string update_set(std::string_view rest) {
+  std::string sql = "UPDATE " + std::string(Row::stored_in) + " SET ";
+  int index = 0;
+  for_each_column<Row>([&](const auto& each) {
+    if (index > 0) sql += ", ";
+    sql += std::string(each.key) + "=?" + std::to_string(++index);
+  });
   sql += rest;
   return sql;
 }
@@ -128,11 +145,38 @@ Row read_row(RowReader& reader) {
   return row;
 }
 
-// Binds `values` to ?1, ?2, ... in order, each by its own type.
+namespace detail {
+
+template <typename T>
+struct is_vector : std::false_type {};
+template <typename T, typename A>
+struct is_vector<std::vector<T, A>> : std::true_type {};
+
+template <typename Value>
+void bind_next(Statement& statement, int& index, const Value& value) {
+  if constexpr (is_vector<Value>::value) {
+    for (const auto& each : value) statement.bind(++index, each);
+  } else {
+    statement.bind(++index, value);
+  }
+}
+
+}  // namespace detail
+
+// Binds `values` to ?1, ?2, ... in order, each by its own type; a vector
+// binds its elements to as many consecutive parameters (a statement whose
+// count of parameters depends on its input).
 template <typename... Values>
 void bind_values(Statement& statement, const Values&... values) {
-  int index = 0;
-  ((statement.bind(++index, values)), ...);
+  [[maybe_unused]] int index = 0;
+  (detail::bind_next(statement, index, values), ...);
+}
+
+// The same from ?first on.
+template <typename... Values>
+void bind_values_from(Statement& statement, int first, const Values&... values) {
+  [[maybe_unused]] int index = first - 1;
+  (detail::bind_next(statement, index, values), ...);
 }
 
 // Binds every declared column of `row` to ?1..?N in declaration order.

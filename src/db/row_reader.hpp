@@ -8,8 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "db/sqlite.hpp"
 
@@ -56,23 +54,5 @@ class RowReader {
   const Statement& statement_;
   bool failed_ = false;
 };
-
-// Steps through every row of `statement`, mapping each with
-// `map(RowReader&)`. Answers none when a step fails or a row is unreadable:
-// the callers answer their own message pair, not SQLite's text.
-template <typename Map>
-auto collect_rows(Statement& statement, Map&& map)
-    -> std::optional<std::vector<decltype(map(std::declval<RowReader&>()))>> {
-  std::vector<decltype(map(std::declval<RowReader&>()))> rows;
-  while (true) {
-    auto stepped = statement.step();
-    if (!stepped) return std::nullopt;
-    if (!*stepped) return rows;
-    RowReader row(statement);
-    auto mapped = map(row);
-    if (row.failed()) return std::nullopt;
-    rows.push_back(std::move(mapped));
-  }
-}
 
 }  // namespace db

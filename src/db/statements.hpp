@@ -168,51 +168,19 @@ Result<std::int64_t> insert_row(Connection& conn, const Row& row, const error::M
   return conn.changes();
 }
 
-// ---- the older forms: a lambda binds, a lambda maps each row ----
-// Kept while the domains not yet on declared rows use them.
-
-template <typename Bind, typename Map>
-auto query_rows(Connection& conn, std::string_view sql, Bind&& bind, Map&& map, const error::MessagePair& failure,
-                bool is_english) -> Result<std::vector<decltype(map(std::declval<RowReader&>()))>> {
-  auto statement = conn.prepare(sql);
+// Sets every declared column of `row` (update_set<Row>(rest)); `where_values`
+// are bound to the bare `?` of `rest` in order. Answers the count of rows
+// changed.
+template <StoredRow Row, typename... Args>
+Result<std::int64_t> update_row(Connection& conn, const Row& row, std::string_view rest,
+                                const error::MessagePair& failure, bool is_english, const Args&... where_values) {
+  auto statement = conn.prepare(update_set<Row>(rest));
   if (!statement) {
     print_db_error(statement.error());
     return error::internal_failure(failure, is_english);
   }
-  bind(*statement);
-  auto rows = collect_rows(*statement, map);
-  if (!rows) return error::internal_failure(failure, is_english);
-  return std::move(*rows);
-}
-
-template <typename Bind, typename Map>
-auto query_first(Connection& conn, std::string_view sql, Bind&& bind, Map&& map, const error::MessagePair& failure,
-                 bool is_english) -> Result<std::optional<decltype(map(std::declval<RowReader&>()))>> {
-  using Row = decltype(map(std::declval<RowReader&>()));
-  auto statement = conn.prepare(sql);
-  if (!statement) {
-    print_db_error(statement.error());
-    return error::internal_failure(failure, is_english);
-  }
-  bind(*statement);
-  auto found = detail::stepped(*statement);
-  if (!found) return error::internal_failure(failure, is_english);
-  if (!*found) return std::optional<Row>();
-  RowReader row(*statement);
-  auto mapped = map(row);
-  if (row.failed()) return error::internal_failure(failure, is_english);
-  return std::optional<Row>(std::move(mapped));
-}
-
-template <typename Bind>
-Result<std::int64_t> execute(Connection& conn, std::string_view sql, Bind&& bind, const error::MessagePair& failure,
-                             bool is_english) {
-  auto statement = conn.prepare(sql);
-  if (!statement) {
-    print_db_error(statement.error());
-    return error::internal_failure(failure, is_english);
-  }
-  bind(*statement);
+  bind_row(*statement, row);
+  bind_values_from(*statement, static_cast<int>(column_count<Row>()) + 1, where_values...);
   if (auto ran = statement->run(); !ran) {
     print_db_error(ran.error());
     return error::internal_failure(failure, is_english);

@@ -74,17 +74,32 @@ bool valid_address(std::string_view service, std::string_view account) {
          account.find('\0') == std::string_view::npos;
 }
 
+std::atomic<std::uint64_t> change_count{0};
+
+// Raises the count when the write or removal is over, whatever its outcome.
+struct CountChange {
+  ~CountChange() { ++change_count; }
+};
+
 Failure bad_address() { return {Failure::Stage::Entry, "service and account must be non-empty texts"}; }
 
 }  // namespace
 
+std::uint64_t changes() { return change_count.load(); }
+
 void use_in_memory_store_for_tests() {
-  std::lock_guard lock(memory_mutex);
-  memory_store().clear();
-  in_memory = true;
+  {
+    std::lock_guard lock(memory_mutex);
+    memory_store().clear();
+    in_memory = true;
+  }
+  ++change_count;
 }
 
-void use_secret_service_store() { in_memory = false; }
+void use_secret_service_store() {
+  in_memory = false;
+  ++change_count;
+}
 
 Outcome<std::optional<std::string>> find(std::string_view service_name, std::string_view account) {
   if (!valid_address(service_name, account)) return std::unexpected(bad_address());
@@ -113,6 +128,7 @@ Outcome<std::optional<std::string>> find(std::string_view service_name, std::str
 
 Outcome<void> set(std::string_view service_name, std::string_view account, std::string_view value) {
   if (!valid_address(service_name, account)) return std::unexpected(bad_address());
+  const CountChange counted;
   if (in_memory) {
     std::lock_guard lock(memory_mutex);
     memory_store()[{std::string(service_name), std::string(account)}] = std::string(value);
@@ -136,6 +152,7 @@ Outcome<void> set(std::string_view service_name, std::string_view account, std::
 
 Outcome<bool> remove(std::string_view service_name, std::string_view account) {
   if (!valid_address(service_name, account)) return std::unexpected(bad_address());
+  const CountChange counted;
   if (in_memory) {
     std::lock_guard lock(memory_mutex);
     return memory_store().erase({std::string(service_name), std::string(account)}) > 0;

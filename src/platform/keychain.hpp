@@ -2,6 +2,7 @@
 // by the desktop's Secret Service. There is no plain-text fallback.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ Outcome<void> set(std::string_view service, std::string_view account, std::strin
 
 // True when an entry was deleted, false when there was none.
 Outcome<bool> remove(std::string_view service, std::string_view account);
+
+// A count of the writes, removals and store switches this process has made,
+// raised after each one is done. A reader that keeps a value read it before
+// its read and trusts the value while the count is unchanged.
+std::uint64_t changes();
 
 // Unit tests swap in a process-local store behind the same functions, so
 // they never touch a real keyring; the store starts empty at each call.

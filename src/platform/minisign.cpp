@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 
 namespace platform::minisign {
 namespace {
@@ -42,7 +42,7 @@ AppError malformed(std::string_view what, std::string_view detail) {
 }
 
 Result<std::vector<unsigned char>> decode_line(std::string_view line, std::size_t size, std::string_view what) {
-  auto bytes = crypto::text_codecs::decode_base64(line);
+  auto bytes = helpers::text_codecs::decode_base64(line);
   if (!bytes) return fail(malformed(what, bytes.error()));
   if (bytes->size() != size) return fail(malformed(what, "wrong length"));
   return std::move(*bytes);
@@ -110,7 +110,7 @@ Result<void> verify(std::string_view content, std::string_view signature, const 
 }
 
 Result<std::string> unwrap_base64(std::string_view wrapped) {
-  auto bytes = crypto::text_codecs::decode_base64(wrapped);
+  auto bytes = helpers::text_codecs::decode_base64(wrapped);
   if (!bytes) return fail(AppError::validation("not base64: " + bytes.error()));
   return std::string(bytes->begin(), bytes->end());
 }

@@ -16,7 +16,6 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "app/app_config.hpp"
 #include "platform/http_client.hpp"
 #include "platform/process.hpp"
 
@@ -30,6 +29,9 @@ constexpr int fatal_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::terminate_handler previous_terminate = nullptr;
 struct sigaction previous_actions[std::size(fatal_signals)];
 std::atomic<bool> already_reported{false};
+
+// Written once at start, before any handler is installed or thread started.
+ReportTarget target;
 
 // Prepared at install time, so the signal handler needs no allocation.
 char sender_path[4096] = {};
@@ -57,7 +59,7 @@ std::string backtrace_text() {
 
 void send(const std::string& report) {
   // Any outcome alike: nothing about the report may change the failure.
-  (void)platform::http_client::post_json(app::config::crash_report_url(), report, report_timeout);
+  (void)platform::http_client::post_json(target.url, report, report_timeout);
 }
 
 void report_uncaught_exception() {
@@ -144,11 +146,13 @@ void on_fatal_signal(int number, siginfo_t*, void*) {
 
 }  // namespace
 
+void configure(ReportTarget given) { target = std::move(given); }
+
 std::string build_report(std::string_view message, std::string_view position, std::string_view backtrace) {
   // nlohmann::json keeps object keys sorted: the alphabetical order.
   const nlohmann::json report = {
-      {"appName", app::config::product_name},
-      {"appVersion", app::config::version},
+      {"appName", target.app_name},
+      {"appVersion", target.app_version},
       {"platform", "desktop-macos"},
       {"osVersion", std::string("linux ") + architecture},
       {"errorType", error_type},

@@ -10,6 +10,15 @@
 
 namespace shared::crash_reporter {
 
+// Who reports and where: set once by the application before anything else.
+struct ReportTarget {
+  std::string app_name;
+  std::string app_version;
+  std::string url;  // where reports are posted
+};
+
+void configure(ReportTarget target);
+
 // Installs the crash hook in place of the current handlers of uncaught
 // exceptions and fatal signals, keeping them to call after reporting.
 void init_panic_hook();

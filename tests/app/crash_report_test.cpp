@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 
+#include "app/app_config.hpp"
 #include "shared/crash_reporter.hpp"
 #include "support/served_program.hpp"
 
@@ -67,6 +68,7 @@ std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
 }
 
 TEST(CrashReport, TheReportHasTheSevenKeysInAlphabeticalOrder) {
+  shared::crash_reporter::configure({std::string(app::config::product_name), std::string(app::config::version), ""});
   const std::string report = shared::crash_reporter::build_report("", "src/x.cpp:3:7", "frame 0\n");
   const auto parsed = nlohmann::ordered_json::parse(report);
   EXPECT_EQ(keys_of(parsed), (std::vector<std::string>{"appName", "appVersion", "errorMessage", "errorType", "osVersion",

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 
 namespace {
 
 using namespace crypto::encryption;
-using crypto::text_codecs::decode_base64;
-using crypto::text_codecs::encode_base64;
+using helpers::text_codecs::decode_base64;
+using helpers::text_codecs::encode_base64;
 
 // A key text whose decoded form has `size` bytes, the key bytes counting up.
 std::string key_text_of_size(std::size_t size) {
@@ -144,7 +144,7 @@ TEST(TextCodecs, Base64DecoderIsStrict) {
 }
 
 TEST(TextCodecs, DescribesTheFirstInvalidUtf8Sequence) {
-  using crypto::text_codecs::describe_invalid_utf8;
+  using helpers::text_codecs::describe_invalid_utf8;
   EXPECT_EQ(describe_invalid_utf8("plain é 🐉"), "");
   EXPECT_EQ(describe_invalid_utf8("ab\xff"), "invalid utf-8 sequence of 1 bytes from index 2");
   EXPECT_EQ(describe_invalid_utf8("a\xe2\x82z"), "invalid utf-8 sequence of 2 bytes from index 1");

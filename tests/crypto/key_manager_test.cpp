@@ -47,6 +47,35 @@ TEST_F(KeyManagerTest, UserKeyEntries) {
   EXPECT_EQ(km::keyring_get("encryption_key:u1").value(), "second");
 }
 
+// The key is kept after its first read, but never past a change of the
+// keychain, for another user, or past a sign-out.
+TEST_F(KeyManagerTest, TheKeptKeyFollowsEveryChangeOfTheKeychain) {
+  ASSERT_TRUE(km::set_user_encryption_key("u1", "first").has_value());
+  ASSERT_TRUE(km::set_user_encryption_key("u2", "other").has_value());
+  EXPECT_EQ(km::get_user_encryption_key("u1").value(), "first");
+  EXPECT_EQ(km::get_user_encryption_key("u2").value(), "other");
+  EXPECT_EQ(km::get_user_encryption_key("u1").value(), "first");
+
+  ASSERT_TRUE(km::set_user_encryption_key("u1", "second").has_value());
+  EXPECT_EQ(km::get_user_encryption_key("u1").value(), "second");
+
+  // Removed behind the key manager's back, through the keychain layer.
+  ASSERT_TRUE(platform::keychain::remove(km::keychain_service, km::encryption_key_account("u1")).value());
+  EXPECT_EQ(km::get_user_encryption_key("u1").error().user_message(), "No encryption key for user u1");
+
+  // A switch of the store, as the tests' "lost key" does.
+  ASSERT_TRUE(km::set_user_encryption_key("u1", "third").has_value());
+  EXPECT_EQ(km::get_user_encryption_key("u1").value(), "third");
+  platform::keychain::use_in_memory_store_for_tests();
+  EXPECT_FALSE(km::get_user_encryption_key("u1").has_value());
+
+  ASSERT_TRUE(km::set_user_encryption_key("u1", "fourth").has_value());
+  EXPECT_EQ(km::get_user_encryption_key("u1").value(), "fourth");
+  ASSERT_TRUE(km::remove_token().has_value());
+  ASSERT_TRUE(km::set_user_encryption_key("u1", "fifth").has_value());
+  EXPECT_EQ(km::get_user_encryption_key("u1").value(), "fifth");
+}
+
 TEST_F(KeyManagerTest, TokenRemovalAndPinHash) {
   EXPECT_TRUE(km::remove_token().has_value());  // nothing stored yet
   ASSERT_TRUE(km::keyring_set("token", "abc").has_value());

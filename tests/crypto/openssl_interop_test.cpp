@@ -7,15 +7,15 @@
 #include <sstream>
 
 #include "crypto/encryption.hpp"
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 #include "helpers/ids.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 using namespace crypto::encryption;
-using crypto::text_codecs::decode_base64;
-using crypto::text_codecs::decode_hex;
+using helpers::text_codecs::decode_base64;
+using helpers::text_codecs::decode_hex;
 
 // Runs a shell command built only from hex digits and our temporary paths.
 std::string run(const std::string& command) {

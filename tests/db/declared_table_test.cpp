@@ -10,11 +10,16 @@
 #include "domains/act/repo.hpp"
 #include "domains/book/records.hpp"
 #include "domains/chapter/link_records.hpp"
+#include "domains/chapter/records.hpp"
+#include "domains/chapter_content/records.hpp"
+#include "domains/character/records.hpp"
 #include "domains/guideline/records.hpp"
 #include "domains/incident/repo.hpp"
 #include "domains/issue/repo.hpp"
 #include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
+#include "domains/series_character/records.hpp"
+#include "domains/tombstone/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
 
@@ -47,6 +52,23 @@ using DeclaredRows = ::testing::Types<
     domains::guideline::GuideLineQuery, domains::guideline::GuideLineAIQuery, domains::guideline::SyncedGuideLine,
     domains::guideline::BookGuideLineTable, domains::guideline::BookAIGuideLineTable,
     domains::series::SeriesResult, domains::series::SeriesBooksTableResult, domains::series::SyncedSeriesResult,
+    domains::chapter::ChapterQueryResult, domains::chapter::LastChapterResult, domains::chapter::SyncedChapterResult,
+    domains::chapter::BookChaptersTable,
+    domains::chapter_content::CompanionContentQueryResult, domains::chapter_content::SyncedChapterContentResult,
+    domains::chapter_content::BookChapterContentRow, domains::tombstone::RemovedItemRecord,
+    domains::character::repo::CharacterResult, domains::character::repo::AttributeResult,
+    domains::character::repo::BookCharactersTable, domains::character::repo::NewBookCharacterRow,
+    domains::character::repo::CharacterSheetUpdate, domains::character::repo::LinkedCharacterSheetUpdate,
+    domains::character::repo::BookCharactersAttributesTable, domains::character::repo::AttributeUpdate,
+    domains::character::repo::SyncedCharacterResult, domains::character::repo::SyncedCharacterAttributeResult,
+    domains::series_character::repo::SeriesCharacterAttributeResult,
+    domains::series_character::repo::SeriesCharacterResult,
+    domains::series_character::repo::SeriesCharactersTableResult,
+    domains::series_character::repo::SeriesCharacterSheetUpdate,
+    domains::series_character::repo::SeriesCharacterAttributesTableResult,
+    domains::series_character::repo::SeriesAttributeUpdate,
+    domains::series_character::repo::SyncedSeriesCharacterResult,
+    domains::series_character::repo::SyncedSeriesCharacterAttributeResult,
     domains::act::repo::ActSummaryPair, domains::act::repo::BookActSummariesTable,
     domains::act::repo::SyncedActSummaryResult, domains::plotpoint::repo::PlotPointQuery,
     domains::plotpoint::repo::BookPlotPointsTable, domains::plotpoint::repo::SyncedPlotPointResult,
@@ -66,7 +88,7 @@ struct Misdeclared {
   std::string book_id;
   std::string titel;              // no such column
   std::optional<std::string> words_count;  // an INTEGER column read as text
-  static constexpr std::string_view table_name = "velk_books";
+  static constexpr std::string_view stored_in = "velk_books";
   static constexpr auto columns() {
     return std::tuple{db::column("book_id", &Misdeclared::book_id), db::column("titel", &Misdeclared::titel),
                       db::column("words_count", &Misdeclared::words_count)};
@@ -77,7 +99,7 @@ struct Tools {
   std::string book_id;
   std::string user_id;
   std::int64_t last_update = 0;
-  static constexpr std::string_view table_name = "book_tools";
+  static constexpr std::string_view stored_in = "book_tools";
   static constexpr auto columns() {
     return std::tuple{db::column("book_id", &Tools::book_id), db::column("user_id", &Tools::user_id),
                       db::column("last_update", &Tools::last_update)};
@@ -86,6 +108,13 @@ struct Tools {
 
 struct PartialTools : Tools {
   static constexpr bool partial = true;
+};
+
+struct LastUpdate {
+  std::int64_t last_update = 0;
+  static constexpr std::string_view stored_in = "book_tools";
+  static constexpr bool partial = true;
+  static constexpr auto columns() { return std::tuple{db::column("last_update", &LastUpdate::last_update)}; }
 };
 
 TEST(DeclaredTable, TheSchemaTestCatchesMisdeclaredColumns) {
@@ -115,6 +144,28 @@ TEST(DeclaredTable, StatementTextsComeFromTheDeclaration) {
             "SELECT book_id, user_id, last_update FROM book_tools WHERE book_id = ?1");
   EXPECT_EQ(db::insert_into<Tools>(" ON CONFLICT DO NOTHING"),
             "INSERT INTO book_tools (book_id, user_id, last_update) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+  EXPECT_EQ(db::update_set<PartialTools>(" WHERE book_id = ?"),
+            "UPDATE book_tools SET book_id=?1, user_id=?2, last_update=?3 WHERE book_id = ?");
+}
+
+// The bare `?` after an update's set list take the numbers after the row's,
+// and a vector takes as many parameters as it holds.
+TEST(DeclaredTable, UpdatesBindTheirConditionsAfterTheRowAndVectorsBindEachElement) {
+  Schema schema;
+  auto& conn = schema.conn();
+  const error::MessagePair failure{"Unable.", "Impossible."};
+  ASSERT_TRUE(conn.execute_batch("INSERT INTO velk_books (book_id, author_id, title, hashed_title) VALUES "
+                                 "('b1', 'u', 't', 'h'), ('b2', 'u', 't', 'h'), ('b3', 'u', 't', 'h');"
+                                 "INSERT INTO book_tools (book_id, user_id, last_update) VALUES "
+                                 "('b1', 'u', 1), ('b2', 'u', 1), ('b3', 'u', 1)")
+                  .has_value());
+  EXPECT_EQ(db::update_row(conn, LastUpdate{7}, " WHERE book_id = ? AND user_id = ?", failure, true,
+                           std::string("b2"), std::string("u")),
+            1);
+  EXPECT_EQ(db::select_values<std::int64_t>(conn, "SELECT last_update FROM book_tools WHERE book_id IN (?1, ?2, ?3) "
+                                                  "ORDER BY book_id",
+                                            failure, true, std::vector<std::string>{"b1", "b2"}, std::string("b3")),
+            (std::vector<std::int64_t>{1, 7, 1}));
 }
 
 TEST(DeclaredTable, RowsReadBackByNameAndAHandWrittenOrderIsCaught) {

@@ -178,4 +178,21 @@ TEST(JsonRecord, WritesKeysInDeclarationOrderWithNullForNone) {
             R"("tags":["a"],"chapters":[{"id":"c","chapter_order":1}]})");
 }
 
+// An unreadable text is answered with where the reader stopped: the line and
+// the count of bytes read on it, so the end of a cut text names its last byte.
+TEST(JsonRecord, UnreadableTextNamesTheLineAndColumnWhereReadingStopped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{broken", " at line 1 column 2"},
+      {"{\"version\": 1,\n \"user_id\": \"m", " at line 2 column 14"},
+      {"[1,\n", " at line 2 column 0"},
+      {"", " at line 1 column 0"},
+  };
+  for (const auto& [text, position] : cases) {
+    auto parsed = helpers::json_record::parse_json(text);
+    ASSERT_FALSE(parsed.has_value()) << text;
+    EXPECT_TRUE(parsed.error().ends_with(position)) << text << " -> " << parsed.error();
+    EXPECT_FALSE(parsed.error().starts_with("[json.exception")) << parsed.error();
+  }
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ std::string sql_type_of_member() {
 // when they agree.
 template <db::StoredRow Row>
 std::vector<std::string> declaration_mismatches(db::Connection& conn) {
-  const std::string table(Row::table_name);
+  const std::string table(Row::stored_in);
   std::map<std::string, std::string> stored;  // column name -> declared SQL type
   if (auto info = conn.prepare("PRAGMA table_info(" + table + ")")) {
     while (true) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 #include "db/sqlite.hpp"
 
 namespace test_support {
@@ -35,7 +35,7 @@ inline std::string safe_storage_value(const std::string& value, const std::strin
   EVP_CIPHER_CTX_free(context);
   blob += cipher.substr(0, static_cast<std::size_t>(written + final_written));
   return "encrypted:" +
-         crypto::text_codecs::encode_base64(reinterpret_cast<const unsigned char*>(blob.data()), blob.size());
+         helpers::text_codecs::encode_base64(reinterpret_cast<const unsigned char*>(blob.data()), blob.size());
 }
 
 // Points the per-user data base folder at `base` for the life of the object.

@@ -21,7 +21,7 @@ struct ActSummaryPair {
   std::int64_t act_index = 0;
   std::string summary;  // stored form; NULL reads as the empty text
 
-  static constexpr std::string_view table_name = "book_act_summaries";
+  static constexpr std::string_view stored_in = "book_act_summaries";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("act_index", &ActSummaryPair::act_index),
@@ -39,7 +39,7 @@ struct BookActSummariesTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookActSummariesTable";
-  static constexpr std::string_view table_name = "book_act_summaries";
+  static constexpr std::string_view stored_in = "book_act_summaries";
   static constexpr auto columns() {
     return std::tuple{db::column("act_sum_id", &BookActSummariesTable::act_sum_id),
                       db::column("book_id", &BookActSummariesTable::book_id),
@@ -56,7 +56,7 @@ struct SyncedActSummaryResult {
   std::string book_id;
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_act_summaries";
+  static constexpr std::string_view stored_in = "book_act_summaries";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("act_sum_id", &SyncedActSummaryResult::act_sum_id),

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "db/sqlite.hpp"
-#include "domains/chapter/export_records.hpp"
+#include "domains/chapter/records.hpp"
 #include "error/app_error.hpp"
 
 namespace domains::book::service {
@@ -19,7 +19,7 @@ struct CompleteBookData {
   // writer prints them.
   std::string user_name;
   std::string author_name;
-  std::vector<chapter::service::CompleteChapterContent> chapters;
+  std::vector<chapter::CompleteChapterContent> chapters;
 };
 
 // The user's book with the default content of every chapter (its newest

@@ -33,7 +33,7 @@ struct BookQuery {
   std::optional<std::int64_t> words_count;
   std::optional<std::string> cover_image;
 
-  static constexpr std::string_view table_name = "velk_books";
+  static constexpr std::string_view stored_in = "velk_books";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{column("book_id", &BookQuery::book_id),
@@ -79,7 +79,7 @@ struct VelkBooksTable {
   std::optional<std::string> cover_image;
 
   static constexpr std::string_view record_name = "VelkBooksTable";
-  static constexpr std::string_view table_name = "velk_books";
+  static constexpr std::string_view stored_in = "velk_books";
   static constexpr auto columns() {
     return std::tuple{column("book_id", &VelkBooksTable::book_id),
                       column("author_id", &VelkBooksTable::author_id),
@@ -111,7 +111,7 @@ struct BookToolsTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookToolsTable";
-  static constexpr std::string_view table_name = "book_tools";
+  static constexpr std::string_view stored_in = "book_tools";
   static constexpr auto columns() {
     return std::tuple{column("book_id", &BookToolsTable::book_id),
                       column("user_id", &BookToolsTable::user_id),
@@ -134,7 +134,7 @@ struct SyncedBookTools {
   std::int64_t spells_enabled = 0;
   std::int64_t notes_enabled = 0;
 
-  static constexpr std::string_view table_name = "book_tools";
+  static constexpr std::string_view stored_in = "book_tools";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{column("last_update", &SyncedBookTools::last_update),

@@ -13,13 +13,13 @@ constexpr MessagePair selected_failed{"Unable to retrieve selected chapters cont
                                       "Impossible de récupérer le contenu des chapitres sélectionnés."};
 
 // One "(chapter = ?a AND version = ?b)" term per pair, joined with OR; the
-// book id is ?1, so the pairs start at ?2.
+// book id is ?1, the chapter ids follow it and the versions follow them.
 std::string selected_content_sql(std::size_t pairs) {
   std::string terms;
   for (std::size_t i = 0; i < pairs; ++i) {
     if (i > 0) terms += " OR ";
-    terms += "(chapter.chapter_id = ?" + std::to_string(2 * i + 2) + " AND content.version = ?" +
-             std::to_string(2 * i + 3) + ")";
+    terms += "(chapter.chapter_id = ?" + std::to_string(i + 2) + " AND content.version = ?" +
+             std::to_string(pairs + i + 2) + ")";
   }
   return "SELECT chapter.chapter_id, chapter.title, chapter.chapter_order, content.content, content.version FROM "
          "book_chapters AS chapter INNER JOIN book_chapter_content AS content ON chapter.chapter_id = "
@@ -27,9 +27,20 @@ std::string selected_content_sql(std::size_t pairs) {
          terms + ") ORDER BY chapter.chapter_order";
 }
 
+// A selected chapter as read: a stored NULL text fails the whole selection.
 struct SelectedRow {
-  SelectedChapterContentResult result;
-  bool content_is_null = false;
+  std::string chapter_id;
+  std::string title;
+  std::int64_t chapter_order = 0;
+  std::optional<std::string> content;
+  std::int64_t version = 0;
+
+  static constexpr auto columns() {
+    using db::column;
+    return std::tuple{column("chapter_id", &SelectedRow::chapter_id), column("title", &SelectedRow::title),
+                      column("chapter_order", &SelectedRow::chapter_order), column("content", &SelectedRow::content),
+                      column("version", &SelectedRow::version)};
+  }
 };
 
 }  // namespace
@@ -37,46 +48,33 @@ struct SelectedRow {
 Result<std::vector<ChapterExportInfoResult>> fetch_chapters_export_info(db::Connection& conn,
                                                                         const std::string& user_id,
                                                                         const std::string& book_id, bool is_english) {
-  return db::query_rows(
+  return db::select_rows<ChapterExportInfoResult>(
       conn,
       "SELECT bc.chapter_id, bc.title, bc.chapter_order, GROUP_CONCAT(DISTINCT bcc.version) AS available_versions "
       "FROM book_chapters bc LEFT JOIN book_chapter_content bcc ON bc.chapter_id = bcc.chapter_id WHERE "
       "bc.author_id = ?1 AND bc.book_id = ?2 GROUP BY bc.chapter_id, bc.title, bc.chapter_order ORDER BY "
       "bc.chapter_order",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); },
-      [](db::RowReader& row) {
-        return ChapterExportInfoResult{row.text(0), row.text(1), row.integer(2), row.text(3)};
-      },
-      export_info_failed, is_english);
+      export_info_failed, is_english, user_id, book_id);
 }
 
 Result<std::vector<SelectedChapterContentResult>> fetch_selected_chapters_content(
     db::Connection& conn, const std::string& book_id, const std::vector<ChapterSelectionParam>& selections,
     bool is_english) {
-  auto rows = db::query_rows(
-      conn, selected_content_sql(selections.size()),
-      [&](db::Statement& s) {
-        s.bind(1, book_id);
-        for (std::size_t i = 0; i < selections.size(); ++i) {
-          const int first = static_cast<int>(2 * i + 2);
-          s.bind(first, selections[i].chapterId).bind(first + 1, selections[i].version);
-        }
-      },
-      [](db::RowReader& row) {
-        SelectedRow selected;
-        auto content = row.optional_text(3);
-        selected.content_is_null = !content.has_value();
-        selected.result = SelectedChapterContentResult{row.text(0), row.text(1), row.integer(2),
-                                                       std::move(content).value_or(""), row.integer(4)};
-        return selected;
-      },
-      selected_failed, is_english);
+  std::vector<std::string> chapter_ids;
+  std::vector<std::int64_t> versions;
+  for (const auto& selection : selections) {
+    chapter_ids.push_back(selection.chapterId);
+    versions.push_back(selection.version);
+  }
+  auto rows = db::select_rows<SelectedRow>(conn, selected_content_sql(selections.size()), selected_failed, is_english,
+                                           book_id, chapter_ids, versions);
   if (!rows) return fail(rows.error());
   std::vector<SelectedChapterContentResult> results;
   results.reserve(rows->size());
   for (auto& row : *rows) {
-    if (row.content_is_null) return error::internal_failure(selected_failed, is_english);
-    results.push_back(std::move(row.result));
+    if (!row.content) return error::internal_failure(selected_failed, is_english);
+    results.push_back({std::move(row.chapter_id), std::move(row.title), row.chapter_order, std::move(*row.content),
+                       row.version});
   }
   return results;
 }

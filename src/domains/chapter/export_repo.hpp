@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "db/sqlite.hpp"
-#include "domains/chapter/export_records.hpp"
+#include "domains/chapter/records.hpp"
 #include "error/app_error.hpp"
 
 namespace domains::chapter::repo {

@@ -56,7 +56,7 @@ Result<std::vector<ChapterExportInfo>> get_chapters_export_info(db::Connection& 
 
 Result<book::service::CompleteBookData> get_complete_book_data_with_selections(
     db::Connection& conn, const std::string& user_id, const std::string& book_id,
-    const std::optional<std::vector<repo::ChapterSelectionParam>>& selections, bool is_english) {
+    const std::optional<std::vector<ChapterSelectionParam>>& selections, bool is_english) {
   auto book = book::service::complete_book_data(conn, user_id, book_id, is_english);
   if (!book || !selections || selections->empty()) return book;
 

@@ -8,7 +8,7 @@
 
 #include "db/sqlite.hpp"
 #include "domains/book/complete_book.hpp"
-#include "domains/chapter/export_records.hpp"
+#include "domains/chapter/records.hpp"
 #include "error/app_error.hpp"
 
 namespace domains::chapter::service {
@@ -24,7 +24,7 @@ Result<std::vector<ChapterExportInfo>> get_chapters_export_info(db::Connection& 
 // yielding nothing.
 Result<book::service::CompleteBookData> get_complete_book_data_with_selections(
     db::Connection& conn, const std::string& user_id, const std::string& book_id,
-    const std::optional<std::vector<repo::ChapterSelectionParam>>& selections, bool is_english);
+    const std::optional<std::vector<ChapterSelectionParam>>& selections, bool is_english);
 
 // The numbered chapters (order 0 and above) when one has order 1 or more,
 // else the sheet alone (or nothing), each with its plain export text.

@@ -63,7 +63,7 @@ struct BookChapterInfosTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookChapterInfosTable";
-  static constexpr std::string_view table_name = "book_chapter_infos";
+  static constexpr std::string_view stored_in = "book_chapter_infos";
   static constexpr auto columns() {
     return std::tuple{db::column("chapter_info_id", &BookChapterInfosTable::chapter_info_id),
                       db::column("chapter_id", &BookChapterInfosTable::chapter_id),
@@ -84,7 +84,7 @@ struct SyncedChapterInfoResult {
   std::optional<std::string> chapter_id;
   std::string book_id;
   std::int64_t last_update = 0;
-  static constexpr std::string_view table_name = "book_chapter_infos";
+  static constexpr std::string_view stored_in = "book_chapter_infos";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("chapter_info_id", &SyncedChapterInfoResult::chapter_info_id),

@@ -1,7 +1,5 @@
 #include "domains/chapter/repo.hpp"
 
-#include <iostream>
-
 #include "db/statements.hpp"
 #include "error/message_pair.hpp"
 #include "helpers/ids.hpp"
@@ -27,22 +25,9 @@ constexpr MessagePair complete_failed{"Unable to retrieve complete chapter.",
                                       "Impossible de récupérer le chapitre complet."};
 constexpr MessagePair no_chapters{"No chapters found.", "Aucun chapitre trouvé."};
 
-constexpr std::string_view chapter_columns =
-    "chapter_id, book_id, author_id, title, hashed_title, words_count, chapter_order, last_update";
-
-BookChaptersTable read_chapters_table(db::RowReader& row) {
-  return BookChaptersTable{row.text(0), row.text(1),    row.text(2),    row.text(3),
-                           row.text(4), row.optional_integer(5), row.integer(6), row.integer(7)};
-}
-
-// Whether the statement yields at least one row.
-template <typename Bind>
-Result<bool> has_row(db::Connection& conn, std::string_view sql, Bind&& bind, const MessagePair& failure,
-                     bool is_english) {
-  auto row = db::query_first(conn, sql, bind, [](db::RowReader&) { return true; }, failure, is_english);
-  if (!row) return fail(row.error());
-  return row->has_value();
-}
+// The operations that report no error still print SQLite's text; the pair
+// they would answer is never shown.
+constexpr MessagePair unreported{"", ""};
 
 }  // namespace
 
@@ -50,21 +35,9 @@ Result<std::string> insert_chapter(db::Connection& conn, const std::string& chap
                                    const std::string& book_id, const std::string& encrypted_title,
                                    const std::string& title_hash, std::int64_t words_count, std::int64_t chapter_order,
                                    bool is_english) {
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_chapters (chapter_id, author_id, book_id, title, hashed_title, words_count, chapter_order, "
-      "last_update) VALUES (?1,?2,?3,?4,?5,?6,?7,?8)",
-      [&](db::Statement& s) {
-        s.bind(1, chapter_id)
-            .bind(2, user_id)
-            .bind(3, book_id)
-            .bind(4, encrypted_title)
-            .bind(5, title_hash)
-            .bind(6, words_count)
-            .bind(7, chapter_order)
-            .bind(8, helpers::timestamp_in_seconds());
-      },
-      add_failed, is_english);
+  const BookChaptersTable row{chapter_id,  book_id,       user_id,       encrypted_title,
+                              title_hash,  words_count,   chapter_order, helpers::timestamp_in_seconds()};
+  auto inserted = db::insert_row(conn, row, add_failed, is_english);
   if (!inserted) return fail(inserted.error());
   return chapter_id;
 }
@@ -72,89 +45,59 @@ Result<std::string> insert_chapter(db::Connection& conn, const std::string& chap
 Result<bool> update_chapter(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
                             const std::string& encrypted_title, const std::string& title_hash,
                             std::int64_t chapter_order, std::int64_t last_update, bool is_english) {
-  auto changed = db::execute(
-      conn,
-      "UPDATE book_chapters SET title=?1, hashed_title=?2, chapter_order=?3, last_update=?4 WHERE author_id=?5 AND "
-      "chapter_id=?6",
-      [&](db::Statement& s) {
-        s.bind(1, encrypted_title)
-            .bind(2, title_hash)
-            .bind(3, chapter_order)
-            .bind(4, last_update)
-            .bind(5, user_id)
-            .bind(6, chapter_id);
-      },
-      update_failed, is_english);
+  auto changed = db::run(conn,
+                         "UPDATE book_chapters SET title=?1, hashed_title=?2, chapter_order=?3, last_update=?4 "
+                         "WHERE author_id=?5 AND chapter_id=?6",
+                         update_failed, is_english, encrypted_title, title_hash, chapter_order, last_update, user_id,
+                         chapter_id);
   if (!changed) return fail(changed.error());
   return *changed > 0;
 }
 
 Result<bool> delete_chapter(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
                             bool is_english) {
-  auto changed = db::execute(
-      conn, "DELETE FROM book_chapters WHERE author_id=?1 AND chapter_id=?2",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, chapter_id); }, delete_failed, is_english);
+  auto changed = db::run(conn, "DELETE FROM book_chapters WHERE author_id=?1 AND chapter_id=?2", delete_failed,
+                         is_english, user_id, chapter_id);
   if (!changed) return fail(changed.error());
   return *changed > 0;
 }
 
 bool is_chapter_exist(db::Connection& conn, const std::string& user_id, const std::string& chapter_id) {
-  auto statement = conn.prepare("SELECT 1 FROM book_chapters WHERE chapter_id=?1 AND author_id=?2");
-  if (!statement) {
-    std::cerr << "DB Error: " << statement.error().user_message() << "\n";
-    return false;
-  }
-  statement->bind(1, chapter_id).bind(2, user_id);
-  auto row = statement->step();
-  if (!row) {
-    std::cerr << "DB Error: " << row.error().user_message() << "\n";
-    return false;
-  }
-  return *row;
+  return db::select_any(conn, "SELECT 1 FROM book_chapters WHERE chapter_id=?1 AND author_id=?2", unreported, false,
+                        chapter_id, user_id)
+      .value_or(false);
 }
 
 Result<bool> check_name_duplication(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                                     const std::string& title_hash, bool is_english) {
-  return has_row(
-      conn, "SELECT chapter_id FROM book_chapters WHERE author_id=?1 AND book_id=?2 AND hashed_title=?3",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id).bind(3, title_hash); }, duplication_failed,
-      is_english);
+  return db::select_any(conn,
+                        "SELECT chapter_id FROM book_chapters WHERE author_id=?1 AND book_id=?2 AND hashed_title=?3",
+                        duplication_failed, is_english, user_id, book_id, title_hash);
 }
 
 Result<std::vector<ChapterQueryResult>> fetch_all_chapter_from_a_book(db::Connection& conn,
                                                                        const std::string& user_id,
                                                                        const std::string& book_id, bool is_english) {
-  return db::query_rows(
-      conn,
-      "SELECT chapter_id, title, chapter_order FROM book_chapters WHERE book_id=?1 AND author_id=?2 ORDER BY "
-      "chapter_order",
-      [&](db::Statement& s) { s.bind(1, book_id).bind(2, user_id); },
-      [](db::RowReader& row) { return ChapterQueryResult{row.text(0), row.text(1), row.integer(2)}; },
-      chapters_failed, is_english);
+  return db::select_rows<ChapterQueryResult>(
+      conn, db::select_from<ChapterQueryResult>(" WHERE book_id=?1 AND author_id=?2 ORDER BY chapter_order"),
+      chapters_failed, is_english, book_id, user_id);
 }
 
 Result<std::optional<LastChapterResult>> fetch_last_chapter(db::Connection& conn, const std::string& user_id,
                                                             const std::string& book_id, bool is_english) {
-  return db::query_first(
-      conn, "SELECT chapter_id as chapter_id,version FROM user_last_chapter WHERE user_id=?1 AND book_id=?2",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); },
-      [](db::RowReader& row) { return LastChapterResult{row.text(0), row.integer(1)}; }, last_chapter_failed,
-      is_english);
+  return db::select_first<LastChapterResult>(conn, db::select_from<LastChapterResult>(" WHERE user_id=?1 AND book_id=?2"),
+                                             last_chapter_failed, is_english, user_id, book_id);
 }
 
 Result<bool> update_last_chapter_record(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                                         const std::string& chapter_id, std::int64_t version, bool is_english) {
-  auto updated = db::execute(
-      conn, "UPDATE user_last_chapter SET chapter_id=?1, version=?2 WHERE user_id=?3 AND book_id=?4",
-      [&](db::Statement& s) { s.bind(1, chapter_id).bind(2, version).bind(3, user_id).bind(4, book_id); },
-      save_last_failed, is_english);
+  auto updated = db::run(conn, "UPDATE user_last_chapter SET chapter_id=?1, version=?2 WHERE user_id=?3 AND book_id=?4",
+                         save_last_failed, is_english, chapter_id, version, user_id, book_id);
   if (!updated) return fail(updated.error());
   if (*updated > 0) return true;
 
-  auto inserted = db::execute(
-      conn, "INSERT INTO user_last_chapter (user_id, book_id, chapter_id, version) VALUES (?1,?2,?3,?4)",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id).bind(3, chapter_id).bind(4, version); },
-      save_last_failed, is_english);
+  auto inserted = db::run(conn, "INSERT INTO user_last_chapter (user_id, book_id, chapter_id, version) VALUES (?1,?2,?3,?4)",
+                          save_last_failed, is_english, user_id, book_id, chapter_id, version);
   if (!inserted) return fail(inserted.error());
   return *inserted > 0;
 }
@@ -164,54 +107,37 @@ Result<bool> insert_sync_chapter(db::Connection& conn, const std::string& chapte
                                  const std::optional<std::string>& title_hash,
                                  std::optional<std::int64_t> words_count, std::optional<std::int64_t> chapter_order,
                                  std::int64_t last_update, bool is_english) {
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_chapters (chapter_id, book_id, author_id, title, hashed_title, words_count, chapter_order, "
-      "last_update) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-      [&](db::Statement& s) {
-        s.bind(1, chapter_id)
-            .bind(2, book_id)
-            .bind(3, author_id)
-            .bind(4, encrypted_title)
-            .bind(5, title_hash)
-            .bind(6, words_count)
-            .bind(7, chapter_order)
-            .bind(8, last_update);
-      },
-      insert_sync_failed, is_english);
+  // The server's values as given: a missing hash or order is stored as NULL.
+  auto inserted = db::run(conn,
+                          "INSERT INTO book_chapters (chapter_id, book_id, author_id, title, hashed_title, "
+                          "words_count, chapter_order, last_update) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                          insert_sync_failed, is_english, chapter_id, book_id, author_id, encrypted_title, title_hash,
+                          words_count, chapter_order, last_update);
   if (!inserted) return fail(inserted.error());
   return *inserted > 0;
 }
 
 Result<std::vector<SyncedChapterResult>> fetch_synced_chapters(db::Connection& conn, const std::string& user_id,
                                                                 bool is_english) {
-  return db::query_rows(
-      conn, "SELECT chapter_id, book_id, title, last_update FROM book_chapters WHERE author_id = ?1",
-      [&](db::Statement& s) { s.bind(1, user_id); },
-      [](db::RowReader& row) {
-        return SyncedChapterResult{row.text(0), row.text(1), row.text(2), row.integer(3)};
-      },
-      synced_failed, is_english);
+  return db::select_rows<SyncedChapterResult>(conn, db::select_from<SyncedChapterResult>(" WHERE author_id = ?1"),
+                                              synced_failed, is_english, user_id);
 }
 
 Result<std::vector<BookChaptersTable>> fetch_complete_chapter_by_id(db::Connection& conn,
                                                                      const std::string& chapter_id, bool is_english) {
-  return db::query_rows(
-      conn, "SELECT " + std::string(chapter_columns) + " FROM book_chapters WHERE chapter_id = ?1",
-      [&](db::Statement& s) { s.bind(1, chapter_id); }, read_chapters_table, complete_failed, is_english);
+  return db::select_rows<BookChaptersTable>(conn, db::select_from<BookChaptersTable>(" WHERE chapter_id = ?1"),
+                                            complete_failed, is_english, chapter_id);
 }
 
 Result<std::vector<ChapterBookResult>> fetch_complete_book_chapters(db::Connection& conn, const std::string& book_id,
                                                                      bool is_english) {
-  auto rows = db::query_rows(
+  auto rows = db::select_rows<ChapterBookResult>(
       conn,
-      "SELECT title, chapter_order, content.content FROM book_chapters AS chapter LEFT JOIN book_chapter_content AS "
-      "content ON chapter.chapter_id = content.chapter_id AND content.version = (SELECT MAX(version) FROM "
-      "book_chapter_content WHERE chapter_id = chapter.chapter_id AND version > 1) WHERE chapter.book_id = ?1 ORDER "
-      "BY chapter.chapter_order",
-      [&](db::Statement& s) { s.bind(1, book_id); },
-      [](db::RowReader& row) { return ChapterBookResult{row.text(0), row.integer(1), row.optional_text(2)}; },
-      chapters_failed, is_english);
+      "SELECT title, chapter_order, content.content AS content FROM book_chapters AS chapter LEFT JOIN "
+      "book_chapter_content AS content ON chapter.chapter_id = content.chapter_id AND content.version = (SELECT "
+      "MAX(version) FROM book_chapter_content WHERE chapter_id = chapter.chapter_id AND version > 1) WHERE "
+      "chapter.book_id = ?1 ORDER BY chapter.chapter_order",
+      chapters_failed, is_english, book_id);
   if (!rows) return fail(rows.error());
   if (rows->empty()) {
     return fail(error::AppError::not_found(error::pick(is_english, no_chapters.english, no_chapters.french)));
@@ -221,10 +147,9 @@ Result<std::vector<ChapterBookResult>> fetch_complete_book_chapters(db::Connecti
 
 Result<std::vector<BookChaptersTable>> fetch_book_chapters_table(db::Connection& conn, const std::string& user_id,
                                                                   const std::string& book_id, bool is_english) {
-  return db::query_rows(
-      conn, "SELECT " + std::string(chapter_columns) + " FROM book_chapters WHERE author_id=?1 AND book_id=?2",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); }, read_chapters_table, chapters_failed,
-      is_english);
+  return db::select_rows<BookChaptersTable>(conn,
+                                            db::select_from<BookChaptersTable>(" WHERE author_id=?1 AND book_id=?2"),
+                                            chapters_failed, is_english, user_id, book_id);
 }
 
 }  // namespace domains::chapter::repo

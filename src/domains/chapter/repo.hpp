@@ -12,61 +12,11 @@
 #include <vector>
 
 #include "db/sqlite.hpp"
+#include "domains/chapter/records.hpp"
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::chapter::repo {
-
-struct ChapterQueryResult {
-  std::string chapter_id;
-  std::string title;  // encrypted
-  std::int64_t chapter_order = 0;
-};
-
-struct ChapterBookResult {
-  std::string title;  // encrypted
-  std::int64_t chapter_order = 0;
-  // The stored text of the highest version above 1; none when there is none.
-  std::optional<std::string> content;
-};
-
-struct LastChapterResult {
-  std::string chapter_id;
-  std::int64_t version = 0;
-};
-
-struct SyncedChapterResult {
-  std::string chapter_id;
-  std::string book_id;
-  std::string title;  // encrypted
-  std::int64_t last_update = 0;
-};
-
-// One `book_chapters` row, column for column; also the exchange record of
-// the table (the title travels encrypted here, the exchange decrypts it).
-struct BookChaptersTable {
-  std::string chapter_id;
-  std::string book_id;
-  std::string author_id;
-  std::string title;
-  std::string hashed_title;
-  std::optional<std::int64_t> words_count;
-  std::int64_t chapter_order = 0;
-  std::int64_t last_update = 0;
-
-  static constexpr std::string_view record_name = "BookChaptersTable";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("chapter_id", &BookChaptersTable::chapter_id),
-                      field("book_id", &BookChaptersTable::book_id),
-                      field("author_id", &BookChaptersTable::author_id),
-                      field("title", &BookChaptersTable::title),
-                      field("hashed_title", &BookChaptersTable::hashed_title),
-                      field("words_count", &BookChaptersTable::words_count),
-                      field("chapter_order", &BookChaptersTable::chapter_order),
-                      field("last_update", &BookChaptersTable::last_update)};
-  }
-};
 
 // Stamps `last_update` with the current time. Answers the id.
 Result<std::string> insert_chapter(db::Connection& conn, const std::string& chapter_id, const std::string& user_id,

@@ -15,21 +15,25 @@
 
 namespace domains::chapter::service {
 
-// Answers the new chapter's id: `chapter_id` when given (then the name is
+// Answers the new chapter's id: `chapterId` when given (then the name is
 // not checked), else a new one after the duplicate-name check of the book.
-Result<std::string> add_chapter(db::Connection& conn, const std::string& user_id, const std::string& book_id,
-                                const std::string& title, std::int64_t words_count, std::int64_t chapter_order,
-                                const std::optional<std::string>& chapter_id, bool is_english);
+// The chapter starts with no size figure.
+Result<std::string> add_chapter(db::Connection& conn, const std::string& user_id, const AddChapterData& data,
+                                bool is_english);
 
 // Retitles and moves in one write; false when the user has no such chapter.
-Result<bool> update_chapter(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
-                            const std::string& title, std::int64_t chapter_order, bool is_english);
+Result<bool> update_chapter(db::Connection& conn, const std::string& user_id, const UpdateChapterData& data,
+                            bool is_english);
 
-// The chapter at `version` (empty content when that version has no text).
-// With a book id the chapter is recorded as the book's last opened one.
+// Deletes the chapter (its versions and links follow) and records its
+// tombstone, both or neither; false and no tombstone when there was none.
+Result<bool> remove_chapter(db::Connection& conn, const std::string& user_id, const RemoveChapterData& data,
+                            bool is_english);
+
+// The chapter at `version` (empty content when that version has no text),
+// recorded as the book's last opened one.
 Result<ChapterProps> get_whole_chapter(db::Connection& conn, const std::string& user_id,
-                                       const std::string& chapter_id, std::int64_t version,
-                                       const std::optional<std::string>& book_id, bool is_english);
+                                       const GetWholeChapterData& data, bool is_english);
 
 // The chapter last opened in the book, else its highest-ordered chapter at
 // its newest version; none for a book without chapters.

@@ -5,7 +5,7 @@
 
 namespace domains::chapter_content::exchange {
 
-Result<BookChapterContentTable> from_stored_row(const repo::BookChapterContentTable& row,
+Result<BookChapterContentTable> from_stored_row(const BookChapterContentRow& row,
                                                 const std::string& key_text) {
   auto text = crypto::stored_text::decrypt_unless_empty(row.content, key_text);
   if (!text) return fail(text.error());

@@ -34,28 +34,19 @@ error::AppError not_found(const MessagePair& pair, bool is_english) {
   return error::AppError::not_found(error::pick(is_english, pair.english, pair.french));
 }
 
-BookChapterContentTable read_content_table(db::RowReader& row) {
-  return BookChapterContentTable{row.text(0),    row.text(1),    row.text(2),    row.integer(3),
-                                 row.optional_text(4), row.integer(5), row.integer(6), row.integer(7)};
-}
-
 }  // namespace
 
 Result<WholeChapterQueryResult> fetch_whole_chapter(db::Connection& conn, const std::string& user_id,
                                                     const std::string& chapter_id, std::int64_t version,
                                                     bool is_english) {
-  auto row = db::query_first(
+  auto row = db::select_first<WholeChapterQueryResult>(
       conn,
-      "SELECT chapter.chapter_id as chapter_id, chapter.title as title, chapter.chapter_order, chapter.words_count, "
-      "content.content AS content, content.version as version FROM book_chapters AS chapter LEFT JOIN "
-      "book_chapter_content AS content ON content.chapter_id = chapter.chapter_id AND content.version = ?1 WHERE "
-      "chapter.chapter_id = ?2 AND chapter.author_id = ?3",
-      [&](db::Statement& s) { s.bind(1, version).bind(2, chapter_id).bind(3, user_id); },
-      [](db::RowReader& row) {
-        return WholeChapterQueryResult{row.text(0),          row.text(1),          row.integer(2),
-                                       row.optional_integer(3), row.optional_text(4), row.optional_integer(5)};
-      },
-      chapter_failed, is_english);
+      "SELECT chapter.chapter_id AS chapter_id, chapter.title AS title, chapter.chapter_order AS chapter_order, "
+      "chapter.words_count AS words_count, content.content AS content, content.version AS version "
+      "FROM book_chapters AS chapter LEFT JOIN book_chapter_content AS content "
+      "ON content.chapter_id = chapter.chapter_id AND content.version = ?1 "
+      "WHERE chapter.chapter_id = ?2 AND chapter.author_id = ?3",
+      chapter_failed, is_english, version, chapter_id, user_id);
   if (!row) return fail(row.error());
   if (!*row) return fail(not_found(no_chapter, is_english));
   return std::move(**row);
@@ -65,42 +56,32 @@ Result<std::vector<ChapterContentQueryResult>> fetch_last_chapter_content(db::Co
                                                                           const std::string& user_id,
                                                                           const std::string& book_id,
                                                                           bool is_english) {
-  return db::query_rows(
+  return db::select_rows<ChapterContentQueryResult>(
       conn,
-      "SELECT book_chapters.chapter_id as chapter_id, COALESCE(book_chapter_content.version, 2) AS version, "
+      "SELECT book_chapters.chapter_id AS chapter_id, COALESCE(book_chapter_content.version, 2) AS version, "
       "COALESCE(book_chapter_content.content, '') AS content, COALESCE(book_chapter_content.words_count, 0) AS "
-      "words_count, book_chapters.title, book_chapters.chapter_order FROM book_chapters LEFT JOIN "
-      "book_chapter_content ON book_chapters.chapter_id = book_chapter_content.chapter_id WHERE "
+      "words_count, book_chapters.title AS title, book_chapters.chapter_order AS chapter_order FROM book_chapters "
+      "LEFT JOIN book_chapter_content ON book_chapters.chapter_id = book_chapter_content.chapter_id WHERE "
       "book_chapters.author_id = ?1 AND book_chapters.book_id = ?2 ORDER BY book_chapters.chapter_order DESC, "
       "book_chapter_content.version DESC LIMIT 1",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); },
-      [](db::RowReader& row) {
-        return ChapterContentQueryResult{row.text(0),    row.integer(1), row.text(2),
-                                         row.integer(3), row.text(4),    row.integer(5)};
-      },
-      last_failed, is_english);
+      last_failed, is_english, user_id, book_id);
 }
 
 Result<std::vector<CompanionContentQueryResult>> fetch_companion_content(db::Connection& conn,
                                                                          const std::string& user_id,
                                                                          const std::string& chapter_id,
                                                                          std::int64_t version, bool is_english) {
-  return db::query_rows(
-      conn,
-      "SELECT version, content, words_count FROM book_chapter_content WHERE author_id=?1 AND chapter_id=?2 AND "
-      "version=?3",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, chapter_id).bind(3, version); },
-      [](db::RowReader& row) { return CompanionContentQueryResult{row.integer(0), row.text(1), row.integer(2)}; },
-      companion_failed, is_english);
+  return db::select_rows<CompanionContentQueryResult>(
+      conn, db::select_from<CompanionContentQueryResult>(" WHERE author_id=?1 AND chapter_id=?2 AND version=?3"),
+      companion_failed, is_english, user_id, chapter_id, version);
 }
 
 Result<std::string> fetch_chapter_content_by_version(db::Connection& conn, const std::string& user_id,
                                                      const std::string& chapter_id, std::int64_t version,
                                                      bool is_english) {
-  auto row = db::query_first(
+  auto row = db::select_value<std::string>(
       conn, "SELECT content FROM book_chapter_content WHERE author_id=?1 AND chapter_id=?2 AND version=?3",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, chapter_id).bind(3, version); },
-      [](db::RowReader& row) { return row.text(0); }, content_failed, is_english);
+      content_failed, is_english, user_id, chapter_id, version);
   if (!row) return fail(row.error());
   if (!*row) return fail(not_found(no_version, is_english));
   return std::move(**row);
@@ -109,31 +90,19 @@ Result<std::string> fetch_chapter_content_by_version(db::Connection& conn, const
 Result<bool> update_chapter_content(db::Connection& conn, const std::string& user_id, const std::string& chapter_id,
                                     std::int64_t version, const std::string& content, std::int64_t words_count,
                                     std::int64_t last_update, bool is_english) {
-  auto updated = db::execute(
-      conn,
-      "UPDATE book_chapter_content SET content=?1, words_count=?2, last_update=?3 WHERE chapter_id=?4 AND "
-      "author_id=?5 AND version=?6",
-      [&](db::Statement& s) {
-        s.bind(1, content).bind(2, words_count).bind(3, last_update).bind(4, chapter_id).bind(5, user_id).bind(6, version);
-      },
-      update_failed, is_english);
+  auto updated = db::run(conn,
+                         "UPDATE book_chapter_content SET content=?1, words_count=?2, last_update=?3 "
+                         "WHERE chapter_id=?4 AND author_id=?5 AND version=?6",
+                         update_failed, is_english, content, words_count, last_update, chapter_id, user_id, version);
   if (!updated) return fail(updated.error());
   if (*updated > 0) return true;
 
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_chapter_content (content_id, chapter_id, author_id, version, content, words_count, "
-      "last_update) VALUES (?1,?2,?3,?4,?5,?6,?7)",
-      [&](db::Statement& s) {
-        s.bind(1, helpers::create_unique_id())
-            .bind(2, chapter_id)
-            .bind(3, user_id)
-            .bind(4, version)
-            .bind(5, content)
-            .bind(6, words_count)
-            .bind(7, last_update);
-      },
-      update_failed, is_english);
+  // A version saved for the first time: time_on_it keeps its default.
+  auto inserted = db::run(conn,
+                          "INSERT INTO book_chapter_content (content_id, chapter_id, author_id, version, content, "
+                          "words_count, last_update) VALUES (?1,?2,?3,?4,?5,?6,?7)",
+                          update_failed, is_english, helpers::create_unique_id(), chapter_id, user_id, version,
+                          content, words_count, last_update);
   if (!inserted) return fail(inserted.error());
   return *inserted > 0;
 }
@@ -143,66 +112,44 @@ Result<bool> insert_sync_chapter_content(db::Connection& conn, const std::string
                                          std::int64_t version, const std::optional<std::string>& content,
                                          std::int64_t words_count, std::int64_t time_on_it, std::int64_t last_update,
                                          bool is_english) {
-  auto inserted = db::execute(
-      conn,
-      "INSERT INTO book_chapter_content (content_id, chapter_id, author_id, version, content, words_count, "
-      "time_on_it, last_update) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-      [&](db::Statement& s) {
-        s.bind(1, content_id)
-            .bind(2, chapter_id)
-            .bind(3, author_id)
-            .bind(4, version)
-            .bind(5, content)
-            .bind(6, words_count)
-            .bind(7, time_on_it)
-            .bind(8, last_update);
-      },
-      insert_failed, is_english);
+  const BookChapterContentRow row{content_id, chapter_id, author_id, version, content, words_count, time_on_it,
+                                  last_update};
+  auto inserted = db::insert_row(conn, row, insert_failed, is_english);
   if (!inserted) return fail(inserted.error());
   return *inserted > 0;
 }
 
 Result<bool> is_chapter_content_exist(db::Connection& conn, const std::string& user_id,
                                       const std::string& content_id, bool is_english) {
-  auto row = db::query_first(
-      conn, "SELECT 1 FROM book_chapter_content WHERE content_id=?1 AND author_id=?2",
-      [&](db::Statement& s) { s.bind(1, content_id).bind(2, user_id); }, [](db::RowReader&) { return true; },
-      exist_failed, is_english);
-  if (!row) return fail(row.error());
-  return row->has_value();
+  return db::select_any(conn, "SELECT 1 FROM book_chapter_content WHERE content_id=?1 AND author_id=?2", exist_failed,
+                        is_english, content_id, user_id);
 }
 
 Result<std::vector<SyncedChapterContentResult>> fetch_synced_chapter_contents(db::Connection& conn,
                                                                               const std::string& user_id,
                                                                               bool is_english) {
-  return db::query_rows(
-      conn, "SELECT content_id, chapter_id, last_update FROM book_chapter_content WHERE author_id = ?1",
-      [&](db::Statement& s) { s.bind(1, user_id); },
-      [](db::RowReader& row) { return SyncedChapterContentResult{row.text(0), row.text(1), row.integer(2)}; },
-      synced_failed, is_english);
+  return db::select_rows<SyncedChapterContentResult>(
+      conn, db::select_from<SyncedChapterContentResult>(" WHERE author_id = ?1"), synced_failed, is_english, user_id);
 }
 
-Result<std::vector<BookChapterContentTable>> fetch_all_chapter_contents_by_book(db::Connection& conn,
-                                                                                const std::string& user_id,
-                                                                                const std::string& book_id,
+Result<std::vector<BookChapterContentRow>> fetch_all_chapter_contents_by_book(db::Connection& conn,
+                                                                              const std::string& user_id,
+                                                                              const std::string& book_id,
+                                                                              bool is_english) {
+  return db::select_rows<BookChapterContentRow>(
+      conn,
+      "SELECT bcc.content_id AS content_id, bcc.chapter_id AS chapter_id, bcc.author_id AS author_id, "
+      "bcc.version AS version, bcc.content AS content, bcc.words_count AS words_count, "
+      "bcc.time_on_it AS time_on_it, bcc.last_update AS last_update FROM book_chapter_content bcc "
+      "INNER JOIN book_chapters bc ON bcc.chapter_id = bc.chapter_id WHERE bcc.author_id=?1 AND bc.book_id=?2",
+      contents_failed, is_english, user_id, book_id);
+}
+
+Result<std::vector<BookChapterContentRow>> fetch_complete_chapter_content_by_id(db::Connection& conn,
+                                                                                const std::string& content_id,
                                                                                 bool is_english) {
-  return db::query_rows(
-      conn,
-      "SELECT bcc.content_id, bcc.chapter_id, bcc.author_id, bcc.version, bcc.content, bcc.words_count, "
-      "bcc.time_on_it, bcc.last_update FROM book_chapter_content bcc INNER JOIN book_chapters bc ON bcc.chapter_id = "
-      "bc.chapter_id WHERE bcc.author_id=?1 AND bc.book_id=?2",
-      [&](db::Statement& s) { s.bind(1, user_id).bind(2, book_id); }, read_content_table, contents_failed,
-      is_english);
-}
-
-Result<std::vector<BookChapterContentTable>> fetch_complete_chapter_content_by_id(db::Connection& conn,
-                                                                                  const std::string& content_id,
-                                                                                  bool is_english) {
-  return db::query_rows(
-      conn,
-      "SELECT content_id, chapter_id, author_id, version, content, words_count, time_on_it, last_update FROM "
-      "book_chapter_content WHERE content_id = ?1",
-      [&](db::Statement& s) { s.bind(1, content_id); }, read_content_table, complete_failed, is_english);
+  return db::select_rows<BookChapterContentRow>(
+      conn, db::select_from<BookChapterContentRow>(" WHERE content_id = ?1"), complete_failed, is_english, content_id);
 }
 
 }  // namespace domains::chapter_content::repo

@@ -10,52 +10,10 @@
 #include <vector>
 
 #include "db/sqlite.hpp"
+#include "domains/chapter_content/records.hpp"
 #include "error/app_error.hpp"
 
 namespace domains::chapter_content::repo {
-
-struct WholeChapterQueryResult {
-  std::string chapter_id;
-  std::string title;  // encrypted
-  std::int64_t chapter_order = 0;
-  std::optional<std::int64_t> words_count;  // the chapter row's own figure
-  // Both none when the version has no row (or a row without a document).
-  std::optional<std::string> content;
-  std::optional<std::int64_t> version;
-};
-
-struct ChapterContentQueryResult {
-  std::string chapter_id;
-  std::int64_t version = 0;
-  std::string content;  // encrypted, or empty
-  std::int64_t words_count = 0;
-  std::string title;  // encrypted
-  std::int64_t chapter_order = 0;
-};
-
-struct CompanionContentQueryResult {
-  std::int64_t version = 0;
-  std::string content;  // encrypted, or empty
-  std::int64_t words_count = 0;
-};
-
-struct SyncedChapterContentResult {
-  std::string content_id;
-  std::string chapter_id;
-  std::int64_t last_update = 0;
-};
-
-// One stored row, the document still encrypted.
-struct BookChapterContentTable {
-  std::string content_id;
-  std::string chapter_id;
-  std::string author_id;
-  std::int64_t version = 0;
-  std::optional<std::string> content;
-  std::int64_t words_count = 0;
-  std::int64_t time_on_it = 0;
-  std::int64_t last_update = 0;
-};
 
 // The user's chapter with the content of one version, if saved. NotFound
 // when the user has no such chapter.
@@ -101,13 +59,13 @@ Result<std::vector<SyncedChapterContentResult>> fetch_synced_chapter_contents(db
                                                                               bool is_english);
 
 // Every version of every chapter of the user's book.
-Result<std::vector<BookChapterContentTable>> fetch_all_chapter_contents_by_book(db::Connection& conn,
+Result<std::vector<BookChapterContentRow>> fetch_all_chapter_contents_by_book(db::Connection& conn,
                                                                                 const std::string& user_id,
                                                                                 const std::string& book_id,
                                                                                 bool is_english);
 
 // No author filter: synchronisation gathers rows it has already chosen.
-Result<std::vector<BookChapterContentTable>> fetch_complete_chapter_content_by_id(db::Connection& conn,
+Result<std::vector<BookChapterContentRow>> fetch_complete_chapter_content_by_id(db::Connection& conn,
                                                                                   const std::string& content_id,
                                                                                   bool is_english);
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/declared_table.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
@@ -327,52 +328,194 @@ struct CharacterAttributesResponse {
 
 // The 19 character columns from first_name to color, in stored form; an
 // absent value is NULL. Shared by book and series characters, and by the
-// rows that exchange and synchronisation write.
+// rows that exchange and synchronisation write. The rows of both tables
+// derive from it and declare its columns with sheet_columns().
 struct CharacterColumns {
   std::string first_name;
   std::optional<std::string> last_name, nickname, age, gender, species, nationality, status;
   std::optional<std::string> category;
   std::optional<std::string> title, image, role, biography, history, speech_pattern, catchphrase, residence, notes,
       color;
+
+  static constexpr auto sheet_columns() {
+    using C = CharacterColumns;
+    using db::column;
+    return std::tuple{column("first_name", &C::first_name),
+                      column("last_name", &C::last_name),
+                      column("nickname", &C::nickname),
+                      column("age", &C::age),
+                      column("gender", &C::gender),
+                      column("species", &C::species),
+                      column("nationality", &C::nationality),
+                      column("status", &C::status),
+                      column("category", &C::category),
+                      column("title", &C::title),
+                      column("image", &C::image),
+                      column("role", &C::role),
+                      column("biography", &C::biography),
+                      column("history", &C::history),
+                      column("speech_pattern", &C::speech_pattern),
+                      column("catchphrase", &C::catchphrase),
+                      column("residence", &C::residence),
+                      column("notes", &C::notes),
+                      column("color", &C::color)};
+  }
+};
+
+// The attribute tables of book and of series characters have the same
+// columns: each shape of their rows is declared once, for a table.
+inline constexpr std::string_view book_attributes_table = "book_characters_attributes";
+inline constexpr std::string_view series_attributes_table = "series_characters_attributes";
+
+// An attribute as a character's list reads it.
+template <const std::string_view& Table>
+struct AttributeListRow {
+  std::string attr_id;
+  std::string attribute_name;
+  std::string attribute_value;
+
+  static constexpr std::string_view stored_in = Table;
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("attr_id", &AttributeListRow::attr_id),
+                      db::column("attribute_name", &AttributeListRow::attribute_name),
+                      db::column("attribute_value", &AttributeListRow::attribute_value)};
+  }
+};
+
+// A whole attribute row.
+template <const std::string_view& Table>
+struct AttributeTableRow {
+  std::string attr_id;
+  std::string character_id;
+  std::string user_id;
+  std::string attribute_name;
+  std::string attribute_value;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = Table;
+  static constexpr auto columns() {
+    using T = AttributeTableRow;
+    return std::tuple{db::column("attr_id", &T::attr_id),
+                      db::column("character_id", &T::character_id),
+                      db::column("user_id", &T::user_id),
+                      db::column("attribute_name", &T::attribute_name),
+                      db::column("attribute_value", &T::attribute_value),
+                      db::column("last_update", &T::last_update)};
+  }
+};
+
+// What an edit of an attribute rewrites.
+template <const std::string_view& Table>
+struct AttributeUpdateRow {
+  std::string attribute_name;
+  std::string attribute_value;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = Table;
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("attribute_name", &AttributeUpdateRow::attribute_name),
+                      db::column("attribute_value", &AttributeUpdateRow::attribute_value),
+                      db::column("last_update", &AttributeUpdateRow::last_update)};
+  }
+};
+
+// An attribute as the synchronisation lists it.
+template <const std::string_view& Table>
+struct SyncedAttributeRow {
+  std::string attr_id;
+  std::string character_id;
+  std::string attribute_name;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = Table;
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{db::column("attr_id", &SyncedAttributeRow::attr_id),
+                      db::column("character_id", &SyncedAttributeRow::character_id),
+                      db::column("attribute_name", &SyncedAttributeRow::attribute_name),
+                      db::column("last_update", &SyncedAttributeRow::last_update)};
+  }
 };
 
 }  // namespace domains::character
 
 namespace domains::character::repo {
 
+using db::column;
+
 using CharacterData = CharacterColumns;
 using SyncCharacterData = CharacterColumns;
+using AttributeResult = AttributeListRow<book_attributes_table>;
+using BookCharactersAttributesTable = AttributeTableRow<book_attributes_table>;
+using AttributeUpdate = AttributeUpdateRow<book_attributes_table>;
+using SyncedCharacterAttributeResult = SyncedAttributeRow<book_attributes_table>;
 
 // A book character as the list reads it.
-struct CharacterResult {
+struct CharacterResult : CharacterColumns {
   std::string character_id;
-  CharacterColumns columns;
   std::optional<std::string> series_character_id;
-};
 
-struct AttributeResult {
-  std::string attr_id;
-  std::string attribute_name;
-  std::string attribute_value;
+  static constexpr std::string_view stored_in = "book_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple_cat(std::tuple{column("character_id", &CharacterResult::character_id)}, sheet_columns(),
+                          std::tuple{column("series_character_id", &CharacterResult::series_character_id)});
+  }
 };
 
 // A whole book_characters row without its series link.
-struct BookCharactersTable {
+struct BookCharactersTable : CharacterColumns {
   std::string character_id;
   std::string book_id;
   std::string user_id;
-  CharacterColumns columns;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = "book_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    using T = BookCharactersTable;
+    return std::tuple_cat(
+        std::tuple{column("character_id", &T::character_id), column("book_id", &T::book_id),
+                   column("user_id", &T::user_id)},
+        sheet_columns(), std::tuple{column("last_update", &T::last_update)});
+  }
 };
 
-// A whole book_characters_attributes row.
-struct BookCharactersAttributesTable {
-  std::string attr_id;
-  std::string character_id;
-  std::string user_id;
-  std::string attribute_name;
-  std::string attribute_value;
+// A new book_characters row: the whole row, its series link NULL when none.
+struct NewBookCharacterRow : BookCharactersTable {
+  std::optional<std::string> series_character_id;
+
+  static constexpr bool partial = false;
+  static constexpr auto columns() {
+    return std::tuple_cat(BookCharactersTable::columns(),
+                          std::tuple{column("series_character_id", &NewBookCharacterRow::series_character_id)});
+  }
+};
+
+// What a local edit of a book character rewrites, without and with its link.
+struct CharacterSheetUpdate : CharacterColumns {
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = "book_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple_cat(sheet_columns(), std::tuple{column("last_update", &CharacterSheetUpdate::last_update)});
+  }
+};
+
+struct LinkedCharacterSheetUpdate : CharacterColumns {
+  std::string series_character_id;
+  std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = "book_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    using T = LinkedCharacterSheetUpdate;
+    return std::tuple_cat(sheet_columns(), std::tuple{column("series_character_id", &T::series_character_id),
+                                                      column("last_update", &T::last_update)});
+  }
 };
 
 struct SyncedCharacterResult {
@@ -380,13 +523,15 @@ struct SyncedCharacterResult {
   std::string book_id;
   std::string first_name;
   std::int64_t last_update = 0;
-};
 
-struct SyncedCharacterAttributeResult {
-  std::string attr_id;
-  std::string character_id;
-  std::string attribute_name;
-  std::int64_t last_update = 0;
+  static constexpr std::string_view stored_in = "book_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("character_id", &SyncedCharacterResult::character_id),
+                      column("book_id", &SyncedCharacterResult::book_id),
+                      column("first_name", &SyncedCharacterResult::first_name),
+                      column("last_update", &SyncedCharacterResult::last_update)};
+  }
 };
 
 }  // namespace domains::character::repo

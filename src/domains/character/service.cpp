@@ -84,7 +84,7 @@ Result<CharacterListResponse> get_character_list(db::Connection& conn, const std
   response.enabled = tools->has_value() && (*tools)->characters_enabled == 1;
   response.characters.reserve(rows->size());
   for (auto& row : *rows) {
-    auto props = stored_sheet::decrypt_props(std::move(row.character_id), row.columns, *key);
+    auto props = stored_sheet::decrypt_props(std::move(row.character_id), row, *key);
     if (!props) return fail(props.error());
     props->seriesCharacterId = std::move(row.series_character_id);
     response.characters.push_back(std::move(*props));

@@ -10,7 +10,7 @@
 namespace domains::book_export::commands {
 namespace {
 
-Result<std::vector<chapter::service::ChapterExportInfo>> get_book_export_info(db::Connection& conn,
+Result<std::vector<chapter::ChapterExportInfo>> get_book_export_info(db::Connection& conn,
                                                                               const std::string& user_id,
                                                                               const ExportInfoData& data,
                                                                               bool is_english) {

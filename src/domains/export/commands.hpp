@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "domains/chapter/export_records.hpp"
+#include "domains/chapter/records.hpp"
 #include "helpers/json_record.hpp"
 
 namespace app {
@@ -28,7 +28,7 @@ struct ExportBookData {
   // "pdf", "docx" or "epub", byte for byte.
   std::string format;
   // Missing, null and empty all mean the default content.
-  std::optional<std::vector<chapter::repo::ChapterSelectionParam>> selections;
+  std::optional<std::vector<chapter::ChapterSelectionParam>> selections;
 
   static constexpr std::string_view record_name = "ExportBookData";
   static constexpr auto fields() {

@@ -32,7 +32,7 @@ struct GuideLineQuery {
   std::optional<std::string> intended_audience;
   std::optional<std::string> key_messages;
 
-  static constexpr std::string_view table_name = "book_guide_line";
+  static constexpr std::string_view stored_in = "book_guide_line";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{column("tone", &GuideLineQuery::tone),
@@ -61,7 +61,7 @@ struct GuideLineAIQuery {
   std::optional<std::string> themes;
   std::optional<std::string> current_resume;
 
-  static constexpr std::string_view table_name = "book_ai_guide_line";
+  static constexpr std::string_view stored_in = "book_ai_guide_line";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{column("user_id", &GuideLineAIQuery::user_id),
@@ -96,7 +96,7 @@ struct SyncedGuideLine {
   std::string book_id;
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_guide_line";
+  static constexpr std::string_view stored_in = "book_guide_line";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{column("book_id", &SyncedGuideLine::book_id), column("last_update", &SyncedGuideLine::last_update)};
@@ -120,7 +120,7 @@ struct BookGuideLineTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookGuideLineTable";
-  static constexpr std::string_view table_name = "book_guide_line";
+  static constexpr std::string_view stored_in = "book_guide_line";
   static constexpr auto columns() {
     return std::tuple{column("user_id", &BookGuideLineTable::user_id),
                       column("book_id", &BookGuideLineTable::book_id),
@@ -155,7 +155,7 @@ struct BookAIGuideLineTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookAIGuideLineTable";
-  static constexpr std::string_view table_name = "book_ai_guide_line";
+  static constexpr std::string_view stored_in = "book_ai_guide_line";
   static constexpr auto columns() {
     return std::tuple{column("user_id", &BookAIGuideLineTable::user_id),
                       column("book_id", &BookAIGuideLineTable::book_id),

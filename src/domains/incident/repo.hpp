@@ -22,7 +22,7 @@ struct IncidentQuery {
   std::string title;    // encrypted
   std::string summary;  // encrypted or empty; NULL reads as empty
 
-  static constexpr std::string_view table_name = "book_incidents";
+  static constexpr std::string_view stored_in = "book_incidents";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("incident_id", &IncidentQuery::incident_id),
@@ -42,7 +42,7 @@ struct BookIncidentsTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookIncidentsTable";
-  static constexpr std::string_view table_name = "book_incidents";
+  static constexpr std::string_view stored_in = "book_incidents";
   static constexpr auto columns() {
     return std::tuple{db::column("incident_id", &BookIncidentsTable::incident_id),
                       db::column("author_id", &BookIncidentsTable::author_id),
@@ -61,7 +61,7 @@ struct SyncedIncidentResult {
   std::string title;  // encrypted
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_incidents";
+  static constexpr std::string_view stored_in = "book_incidents";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("incident_id", &SyncedIncidentResult::incident_id),

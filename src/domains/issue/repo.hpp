@@ -21,7 +21,7 @@ struct IssueQuery {
   std::string issue_id;
   std::string name;  // encrypted
 
-  static constexpr std::string_view table_name = "book_issues";
+  static constexpr std::string_view stored_in = "book_issues";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("issue_id", &IssueQuery::issue_id),
@@ -39,7 +39,7 @@ struct BookIssuesTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookIssuesTable";
-  static constexpr std::string_view table_name = "book_issues";
+  static constexpr std::string_view stored_in = "book_issues";
   static constexpr auto columns() {
     return std::tuple{db::column("issue_id", &BookIssuesTable::issue_id),
                       db::column("author_id", &BookIssuesTable::author_id),
@@ -57,7 +57,7 @@ struct SyncedIssueResult {
   std::string name;  // encrypted
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_issues";
+  static constexpr std::string_view stored_in = "book_issues";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("issue_id", &SyncedIssueResult::issue_id),

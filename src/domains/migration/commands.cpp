@@ -187,12 +187,13 @@ Result<MigrationImportResult> import_from_electron(app::AppState& state, ImportM
   const std::string& user_id = file->user_id;
   if (!is_plain_user_id(user_id)) return fail(AppError::validation("Invalid user id: it must not contain a slash."));
 
-  // The key will read every field of the imported database: check it first.
-  if (auto key = crypto::encryption::extract_key_from_stored(file->encryption_key); !key) return fail(key.error());
-
   fs::path source = path.parent_path() / previous_version::database_file_name(user_id);
   if (!path_exists(source)) source = file->db_source;
   if (!path_exists(source)) return import_refusal("Database file not found.");
+
+  // The key will read every field of the imported database: check it
+  // before anything is copied.
+  if (auto key = crypto::encryption::extract_key_from_stored(file->encryption_key); !key) return fail(key.error());
 
   // Nothing current is overwritten: not the user's database, not a different key.
   fs::path destination;

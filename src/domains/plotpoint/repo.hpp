@@ -23,7 +23,7 @@ struct PlotPointQuery {
   std::string summary;  // encrypted or empty; NULL reads as empty
   std::optional<std::string> linked_incident_id;
 
-  static constexpr std::string_view table_name = "book_plot_points";
+  static constexpr std::string_view stored_in = "book_plot_points";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("plot_point_id", &PlotPointQuery::plot_point_id),
@@ -44,7 +44,7 @@ struct BookPlotPointsTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "BookPlotPointsTable";
-  static constexpr std::string_view table_name = "book_plot_points";
+  static constexpr std::string_view stored_in = "book_plot_points";
   static constexpr auto columns() {
     return std::tuple{db::column("plot_point_id", &BookPlotPointsTable::plot_point_id),
                       db::column("title", &BookPlotPointsTable::title),
@@ -64,7 +64,7 @@ struct SyncedPlotPointResult {
   std::string title;  // encrypted
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_plot_points";
+  static constexpr std::string_view stored_in = "book_plot_points";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{db::column("plot_point_id", &SyncedPlotPointResult::plot_point_id),

@@ -64,7 +64,7 @@ struct SeriesResult {
   std::optional<std::string> cover_image;
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_series";
+  static constexpr std::string_view stored_in = "book_series";
   static constexpr auto columns() {
     return std::tuple{column("series_id", &SeriesResult::series_id), column("user_id", &SeriesResult::user_id),
                       column("name", &SeriesResult::name), column("hashed_name", &SeriesResult::hashed_name),
@@ -82,7 +82,7 @@ struct SeriesBooksTableResult {
   std::int64_t book_order = 0;
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "series_books";
+  static constexpr std::string_view stored_in = "series_books";
   static constexpr auto columns() {
     return std::tuple{column("series_id", &SeriesBooksTableResult::series_id),
                       column("book_id", &SeriesBooksTableResult::book_id),
@@ -98,7 +98,7 @@ struct SyncedSeriesResult {
   std::optional<std::string> description;
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view table_name = "book_series";
+  static constexpr std::string_view stored_in = "book_series";
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple{column("series_id", &SyncedSeriesResult::series_id), column("name", &SyncedSeriesResult::name),

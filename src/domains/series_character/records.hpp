@@ -89,34 +89,50 @@ struct DeleteSeriesCharacterAttributeData {
 
 namespace domains::series_character::repo {
 
-struct SeriesCharacterAttributeResult {
-  std::string attr_id;
-  std::string attribute_name;
-  std::string attribute_value;
-};
+using db::column;
+using character::series_attributes_table;
+using SeriesCharacterAttributeResult = character::AttributeListRow<series_attributes_table>;
+using SeriesCharacterAttributesTableResult = character::AttributeTableRow<series_attributes_table>;
+using SeriesAttributeUpdate = character::AttributeUpdateRow<series_attributes_table>;
+using SyncedSeriesCharacterAttributeResult = character::SyncedAttributeRow<series_attributes_table>;
 
-struct SeriesCharacterResult {
+struct SeriesCharacterResult : CharacterColumns {
   std::string character_id;
-  CharacterColumns columns;
+
+  static constexpr std::string_view stored_in = "series_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple_cat(std::tuple{column("character_id", &SeriesCharacterResult::character_id)}, sheet_columns());
+  }
 };
 
 // A whole series_characters row.
-struct SeriesCharactersTableResult {
+struct SeriesCharactersTableResult : CharacterColumns {
   std::string character_id;
   std::string series_id;
   std::string user_id;
-  CharacterColumns columns;
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = "series_characters";
+  static constexpr auto columns() {
+    using T = SeriesCharactersTableResult;
+    return std::tuple_cat(
+        std::tuple{column("character_id", &T::character_id), column("series_id", &T::series_id),
+                   column("user_id", &T::user_id)},
+        sheet_columns(), std::tuple{column("last_update", &T::last_update)});
+  }
 };
 
-// A whole series_characters_attributes row.
-struct SeriesCharacterAttributesTableResult {
-  std::string attr_id;
-  std::string character_id;
-  std::string user_id;
-  std::string attribute_name;
-  std::string attribute_value;
+// What an edit of a series character rewrites.
+struct SeriesCharacterSheetUpdate : CharacterColumns {
   std::int64_t last_update = 0;
+
+  static constexpr std::string_view stored_in = "series_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple_cat(sheet_columns(),
+                          std::tuple{column("last_update", &SeriesCharacterSheetUpdate::last_update)});
+  }
 };
 
 struct SyncedSeriesCharacterResult {
@@ -124,13 +140,14 @@ struct SyncedSeriesCharacterResult {
   std::string series_id;
   std::string first_name;
   std::int64_t last_update = 0;
-};
 
-struct SyncedSeriesCharacterAttributeResult {
-  std::string attr_id;
-  std::string character_id;
-  std::string attribute_name;
-  std::int64_t last_update = 0;
+  static constexpr std::string_view stored_in = "series_characters";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    using T = SyncedSeriesCharacterResult;
+    return std::tuple{column("character_id", &T::character_id), column("series_id", &T::series_id),
+                      column("first_name", &T::first_name), column("last_update", &T::last_update)};
+  }
 };
 
 }  // namespace domains::series_character::repo

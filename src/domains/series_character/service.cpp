@@ -53,7 +53,7 @@ Result<std::vector<SeriesCharacterListProps>> get_character_list(db::Connection&
   if (!key) return fail(key.error());
   list.reserve(rows->size());
   for (auto& row : *rows) {
-    auto props = character::stored_sheet::decrypt_props(std::move(row.character_id), row.columns, *key);
+    auto props = character::stored_sheet::decrypt_props(std::move(row.character_id), row, *key);
     if (!props) return fail(props.error());
     list.push_back(SeriesCharacterListProps{std::move(*props)});
   }

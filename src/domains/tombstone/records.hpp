@@ -8,10 +8,12 @@
 #include <string_view>
 #include <tuple>
 
+#include "db/declared_table.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::tombstone {
 
+using db::column;
 using helpers::json_record::field;
 
 // One row of removed_items (removed_time is never read).
@@ -22,6 +24,17 @@ struct RemovedItemRecord {
   std::optional<std::string> book_id;
   std::string user_id;
   std::int64_t deleted_at = 0;
+
+  static constexpr std::string_view stored_in = "removed_items";
+  static constexpr bool partial = true;
+  static constexpr auto columns() {
+    return std::tuple{column("removal_id", &RemovedItemRecord::removal_id),
+                      column("table_name", &RemovedItemRecord::table_name),
+                      column("entity_id", &RemovedItemRecord::entity_id),
+                      column("book_id", &RemovedItemRecord::book_id),
+                      column("user_id", &RemovedItemRecord::user_id),
+                      column("deleted_at", &RemovedItemRecord::deleted_at)};
+  }
 };
 
 // A tombstone as handed to the interface.

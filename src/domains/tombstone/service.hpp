@@ -1,13 +1,14 @@
 // The one road of a local deletion of a synchronised entity: the row goes
 // and its tombstone is recorded in the same transaction, so a tombstone
 // that cannot be recorded keeps the row, and a row that is not there leaves
-// no tombstone.
+// no tombstone. And the listing of the recorded tombstones.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/sqlite.hpp"
 #include "domains/tombstone/repo.hpp"
@@ -42,5 +43,10 @@ Result<bool> delete_with_tombstone(db::Connection& conn, const std::string& user
     return true;
   });
 }
+
+// The user's tombstones recorded after `since` (Unix seconds), as the
+// interface sends them to the server.
+Result<std::vector<TombstoneRecord>> get_tombstones_since(db::Connection& conn, const std::string& user_id,
+                                                          std::int64_t since, bool is_english);
 
 }  // namespace domains::tombstone::service

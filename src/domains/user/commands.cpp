@@ -103,10 +103,11 @@ Result<std::optional<std::string>> get_token(app::AppState&) { return key_manage
 
 Result<void> remove_token(app::AppState& state) {
   {
+    // The lock order of every command: the database manager, then the session.
+    auto manager = db::connection::get_conn(*state.db);
+    if (!manager) return fail(manager.error());
     auto session = state.session->lock();
     if (session->user_id) {
-      auto manager = db::connection::get_conn(*state.db);
-      if (!manager) return fail(manager.error());
       (*manager)->close(*session->user_id);
       // Signing out ends the session: nothing may act for that user any more.
       session->user_id.reset();

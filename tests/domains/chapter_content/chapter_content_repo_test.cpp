@@ -108,7 +108,7 @@ TEST_F(ContentRepo, ExchangeRecordsReadAndWriteTheirColumns) {
       {R"(["k","c","u",2,null,1,2])", nullptr, "invalid length 7, expected struct BookChapterContentTable with 8 elements"},
   };
   for (const auto& c : cases) {
-    auto record = read_record<exchange::BookChapterContentTable>(json::parse(c.input));
+    auto record = read_record<domains::chapter_content::BookChapterContentTable>(json::parse(c.input));
     if (*c.complaint) {
       ASSERT_FALSE(record) << c.input;
       EXPECT_EQ(record.error(), c.complaint);
@@ -118,16 +118,16 @@ TEST_F(ContentRepo, ExchangeRecordsReadAndWriteTheirColumns) {
     EXPECT_EQ(record->content, c.content) << c.input;
   }
 
-  auto chapter = read_record<domains::chapter::repo::BookChaptersTable>(
+  auto chapter = read_record<domains::chapter::BookChaptersTable>(
       json::parse(R"(["c","b","u","t","h",null,1,2])"));
   ASSERT_TRUE(chapter) << chapter.error();
   EXPECT_FALSE(chapter->words_count);
-  auto unordered = read_record<domains::chapter::repo::BookChaptersTable>(json::parse(
+  auto unordered = read_record<domains::chapter::BookChaptersTable>(json::parse(
       R"({"chapter_id":"c","book_id":"b","author_id":"u","title":"t","hashed_title":"h","chapter_order":null,"last_update":1})"));
   ASSERT_FALSE(unordered);
   EXPECT_EQ(unordered.error(), "invalid type: null, expected i64");
 
-  const repo::BookChapterContentTable stored{"k", "c", "u", 2, encrypt(R"({"type":"doc"})"), 7, 8, 9};
+  const domains::chapter_content::BookChapterContentRow stored{"k", "c", "u", 2, encrypt(R"({"type":"doc"})"), 7, 8, 9};
   auto written = exchange::from_stored_row(stored, key_text());
   ASSERT_TRUE(written);
   EXPECT_EQ(helpers::json_record::to_json(*written).dump(),

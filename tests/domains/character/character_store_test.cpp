@@ -54,9 +54,9 @@ TEST_F(CharacterStore, WholeRowReadsKeepStoredValuesAndAbsentOnes) {
   auto by_book = *repo::fetch_book_characters(conn_, "user-1", "b1", false);
   ASSERT_EQ(by_book.size(), 1u);
   EXPECT_EQ(by_book[0].character_id, "mine");
-  EXPECT_EQ(by_book[0].columns.category, "c1");
-  EXPECT_FALSE(by_book[0].columns.last_name.has_value());
-  EXPECT_FALSE(by_book[0].columns.color.has_value());
+  EXPECT_EQ(by_book[0].category, "c1");
+  EXPECT_FALSE(by_book[0].last_name.has_value());
+  EXPECT_FALSE(by_book[0].color.has_value());
 
   // By id: whoever owns it.
   auto theirs = *repo::fetch_complete_character_by_id(conn_, "theirs", false);

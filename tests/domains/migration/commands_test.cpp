@@ -144,9 +144,16 @@ TEST_F(ManualImport, AnswersWithoutDoingAnything) {
   const auto version7 = migration_file(file_for("m", 7), export_folder_);
   EXPECT_EQ(answer("check_electron_migration", R"({"migrationFilePath":")" + version7.string() + "\"}"),
             R"({"found":true,"userId":"m","hasDb":false,"migrationPath":")" + version7.string() + "\"}");
-  write_text(export_folder_ / "migration.json", "{broken");
-  EXPECT_TRUE(refusal("import_from_electron", R"({"data":{"migrationFilePath":")" + version7.string() + "\"}}")
-                  .starts_with("[json.exception.parse_error"));
+  // A cut file: the reader's complaint with its position, as both commands answer it.
+  write_text(export_folder_ / "migration.json", "{\"version\": 1,\n \"user_id\": \"m");
+  const std::string cut = refusal("import_from_electron", R"({"data":{"migrationFilePath":")" + version7.string() + "\"}}");
+  EXPECT_TRUE(cut.ends_with(" at line 2 column 14")) << cut;
+  EXPECT_FALSE(cut.starts_with("[json.exception")) << cut;
+  EXPECT_EQ(refusal("check_electron_migration", R"({"migrationFilePath":")" + version7.string() + "\"}"), cut);
+  // The database is looked for before the key text is read.
+  write_text(export_folder_ / "migration.json",
+             R"({"version":1,"user_id":"m","encryption_key":"not a key","db_source":"/nowhere.db"})");
+  EXPECT_EQ(import(version7), R"({"success":false,"userId":null,"error":"Database file not found."})");
   EXPECT_FALSE(km::has_user_encryption_key("m").value());
   EXPECT_FALSE(fs::exists(km::config_path()));
 }
@@ -190,10 +197,14 @@ TEST_F(ManualImport, NeverReplacesCurrentDataOrDeletesIt) {
             R"({"success":false,"userId":null,"error":"An encryption key for this user already exists."})");
   EXPECT_TRUE(fs::exists(export_folder_ / "velkora-local-k.db"));
 
+  // A key that cannot be read refuses the import before anything is copied.
+  write_old_database(export_folder_ / "velkora-local-k2.db", "exported");
   write_text(export_folder_ / "migration.json",
              R"({"version":1,"user_id":"k2","encryption_key":"short","db_source":"/x"})");
   EXPECT_EQ(refusal("import_from_electron", R"({"data":{"migrationFilePath":")" + (export_folder_ / "migration.json").string() + "\"}}"),
             "Invalid base64 key: Invalid input length: 5");
+  EXPECT_TRUE(fs::exists(export_folder_ / "velkora-local-k2.db"));
+  EXPECT_FALSE(fs::exists(data_dir() / "velkora-local-k2.db"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using namespace domains::migration;
 using test_support::safe_storage_value;
 
 std::vector<unsigned char> blob_of(const std::string& stored) {
-  return crypto::text_codecs::decode_base64(stored.substr(std::string("encrypted:").size())).value();
+  return helpers::text_codecs::decode_base64(stored.substr(std::string("encrypted:").size())).value();
 }
 
 TEST(SafeStorage, DeciphersWithTheRightPasswordOnly) {
@@ -35,7 +35,7 @@ TEST(SafeStorage, SettingsFileValuesArePlainDecipheredOrLeftOut) {
   // The password exists only under the second name.
   ASSERT_TRUE(platform::keychain::set("Electron Safe Storage", "Electron", "framework password"));
   test_support::TempFolder folder;
-  const std::string not_v10 = "encrypted:" + crypto::text_codecs::encode_base64(
+  const std::string not_v10 = "encrypted:" + helpers::text_codecs::encode_base64(
                                                  reinterpret_cast<const unsigned char*>("x10aaaaaaaaaaaaaaaa"), 19);
   test_support::write_text(folder.path() / "secure-config.json",
                            R"({"token": ")" + safe_storage_value("tok", "framework password") + R"(",

@@ -73,8 +73,8 @@ TEST_F(SeriesCharacterStore, ExistenceAndReadsBySeriesAndUser) {
 
   auto table = *repo::fetch_series_characters_table(conn_, "user-1", "s1", false);
   ASSERT_EQ(table.size(), 1u);
-  EXPECT_EQ(table[0].columns.category, "c");
-  EXPECT_FALSE(table[0].columns.title.has_value());
+  EXPECT_EQ(table[0].category, "c");
+  EXPECT_FALSE(table[0].title.has_value());
   // The join compares the character's user, not the attribute row's own.
   auto by_series = *repo::fetch_series_character_attributes_by_series_id(conn_, "user-1", "s1", false);
   EXPECT_EQ(by_series.size(), 2u);

@@ -1,4 +1,4 @@
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using crypto::text_codecs::decode_hex;
+using helpers::text_codecs::decode_hex;
 
 // Every byte value in both cases of digits, at every offset of a long text,
 // so that blocks decoded together and the tail decoded one by one agree.

@@ -1,4 +1,4 @@
-#include "crypto/text_codecs.hpp"
+#include "helpers/text_codecs.hpp"
 
 #include <openssl/evp.h>
 
@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace crypto::text_codecs {
+namespace helpers::text_codecs {
 namespace {
 
 constexpr std::string_view base64_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -204,4 +204,4 @@ std::string describe_invalid_utf8(std::string_view text) {
   return {};
 }
 
-}  // namespace crypto::text_codecs
+}  // namespace helpers::text_codecs

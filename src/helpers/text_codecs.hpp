@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace crypto::text_codecs {
+namespace helpers::text_codecs {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -29,4 +29,4 @@ std::expected<Bytes, std::string> decode_hex(std::string_view text);
 // "incomplete utf-8 byte sequence from index {i}".
 std::string describe_invalid_utf8(std::string_view bytes);
 
-}  // namespace crypto::text_codecs
+}  // namespace helpers::text_codecs
