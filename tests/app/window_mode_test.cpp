@@ -59,6 +59,9 @@ constexpr const char* main_title = "Velkora Inkarn";
 // adds a work), and the first line of the chapter editor's text.
 constexpr int library_card_x = 355, library_card_y = 450;
 constexpr int editor_text_x = 290, editor_text_y = 199;
+// The web engine's notice about paragraph indents opens over a chapter
+// the first time; its button closes it.
+constexpr int indent_notice_button_x = 718, indent_notice_button_y = 540;
 constexpr const char* login_title = "Velkora - Connexion";
 
 std::chrono::microseconds processor_time(const rusage& usage) {
@@ -470,6 +473,8 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
   const auto main_window = windows_titled(main_title);
   ASSERT_EQ(main_window.size(), 1u);
   std::this_thread::sleep_for(std::chrono::seconds(2));  // the text drawn in the editor
+  ASSERT_TRUE(click_at(main_window[0], indent_notice_button_x, indent_notice_button_y));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_TRUE(click_at(main_window[0], editor_text_x, editor_text_y));
   ASSERT_TRUE(press({"ctrl+End"}));
   ASSERT_TRUE(type(" Le phare veillait."));

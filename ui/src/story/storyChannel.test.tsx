@@ -7,6 +7,7 @@ import { BookContext } from '../book/BookContext';
 import { bookOf } from '../layout/barsFrame.test-helper';
 import { OfflineModeContext, initialOfflineMode } from '../offline/OfflineModeContext';
 import { SessionContext } from '../session/SessionContext';
+import type { AddToQueue } from '../sync/changeQueue';
 import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
 import { useStoryChannel, type StoryAction } from './storyChannel';
 
@@ -15,7 +16,7 @@ vi.mock('../api', () => api);
 const invoke = vi.hoisted(() => ({ invokeCommand: vi.fn() }));
 vi.mock('../commands/invokeCommand', () => invoke);
 
-function wrapperOf({ offline = false, localBook = false, copies = [] as string[] }, addToQueue: (channel: string, data: unknown) => void) {
+function wrapperOf({ offline = false, localBook = false, copies = [] as string[] }, addToQueue: AddToQueue) {
   const summary = (id: string) => ({ id }) as never;
   return ({ children }: { children: ReactNode }) => (
     <SessionContext.Provider value={{ session: { isConnected: true, accessToken: 'tok', user: null }, setSession: () => {} }}>
@@ -47,7 +48,7 @@ const removePlotPoint: StoryAction = {
 const load: StoryAction = { command: 'get_book_story', data: { bookId: 'b1' }, server: { method: 'GET', path: 'book/story', query: { bookid: 'b1' } } };
 
 async function send(setup: Parameters<typeof wrapperOf>[0], action: StoryAction) {
-  const addToQueue = vi.fn();
+  const addToQueue = vi.fn(() => true);
   const { result } = renderHook(() => useStoryChannel(), { wrapper: wrapperOf(setup, addToQueue) });
   let answer: unknown;
   await act(async () => {
@@ -106,7 +107,7 @@ describe('the story channel', () => {
 
   it('queues nothing when the server request fails', async () => {
     api.apiPost.mockRejectedValueOnce(new Error('Service en panne.'));
-    const addToQueue = vi.fn();
+    const addToQueue = vi.fn(() => true);
     const { result } = renderHook(() => useStoryChannel(), { wrapper: wrapperOf({ copies: ['b1'] }, addToQueue) });
     await expect(result.current(addPlotPoint)).rejects.toThrow('Service en panne.');
     expect(addToQueue).not.toHaveBeenCalled();
