@@ -11,7 +11,7 @@ import type { AddToQueue } from '../sync/changeQueue';
 import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
 import { useStoryChannel, type StoryAction } from './storyChannel';
 
-const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiPatch: vi.fn(), apiDelete: vi.fn() }));
+const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiPatch: vi.fn(), apiDelete: vi.fn(), apiUpload: vi.fn() }));
 vi.mock('../api', () => api);
 const invoke = vi.hoisted(() => ({ invokeCommand: vi.fn() }));
 vi.mock('../commands/invokeCommand', () => invoke);
@@ -98,7 +98,7 @@ describe('the story channel', () => {
 
   it('a removal is queued with its deletion time; a read never is', async () => {
     const { addToQueue } = await send({ copies: ['b1'] }, removePlotPoint);
-    expect(api.apiDelete).toHaveBeenCalledWith('book/plot/remove', { plotId: 'p1', bookId: 'b1' }, 'tok', 'fr');
+    expect(api.apiDelete).toHaveBeenCalledWith('book/plot/remove', { plotId: 'p1', bookId: 'b1' }, 'tok', 'fr', undefined);
     expect(addToQueue).toHaveBeenCalledWith('remove_plot_point', removePlotPoint.queued?.data);
     const read = await send({ copies: ['b1'] }, load);
     expect(api.apiGet).toHaveBeenCalledWith('book/story', 'tok', 'fr', { bookid: 'b1' });
