@@ -13,6 +13,7 @@
 #include "domains/incident/commands.hpp"
 #include "domains/issue/commands.hpp"
 #include "domains/migration/commands.hpp"
+#include "domains/note/commands.hpp"
 #include "domains/offline/commands.hpp"
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
@@ -45,6 +46,7 @@ void register_all_commands(CommandTable& table) {
   domains::book_export::commands::register_commands(table);
   domains::world::commands::register_commands(table);
   domains::series_world::commands::register_commands(table);
+  domains::note::commands::register_commands(table);
 }
 
 }  // namespace app

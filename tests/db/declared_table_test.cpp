@@ -16,6 +16,8 @@
 #include "domains/guideline/records.hpp"
 #include "domains/incident/repo.hpp"
 #include "domains/issue/repo.hpp"
+#include "domains/note/records.hpp"
+#include "domains/note_tag/records.hpp"
 #include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
@@ -86,7 +88,11 @@ using DeclaredRows = ::testing::Types<
     domains::series_world::repo::SeriesWorldSheetUpdate, domains::series_world::repo::SeriesWorldSyncUpdate,
     domains::series_world::repo::SeriesWorldElementsTableResult,
     domains::series_world::repo::SeriesWorldElementSyncUpdate, domains::series_world::repo::SyncedSeriesWorldResult,
-    domains::series_world::repo::SyncedSeriesWorldElementResult>;
+    domains::series_world::repo::SyncedSeriesWorldElementResult,
+    domains::note::repo::NoteResult, domains::note::repo::SyncedNoteResult, domains::note::repo::NoteTable,
+    domains::note::repo::NoteUpdate, domains::note::repo::NoteTagsUpdate, domains::note::repo::NoteOwnerUpdate,
+    domains::note_tag::repo::NoteTagResult, domains::note_tag::repo::SyncedNoteTagResult,
+    domains::note_tag::repo::NoteTagTable, domains::note_tag::repo::NoteTagUpdate>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {

@@ -44,6 +44,8 @@ export class Store {
     this.characters = { book: new Map(), series: new Map() };
     // Worlds by id, of books and of series (endpoints/worlds.mjs).
     this.worlds = { book: new Map(), series: new Map() };
+    // Notes and note tags by id, of books and of series (endpoints/notes.mjs).
+    this.notes = { notes: new Map(), tags: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 

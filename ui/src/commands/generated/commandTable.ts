@@ -286,6 +286,21 @@ export interface CreateCharacterData {
   id?: string | null;
 }
 
+export interface CreateNoteData {
+  ownerType: string;
+  ownerId: string;
+  title: string;
+  content: string;
+  tags: string[];
+}
+
+export interface CreateNoteTagData {
+  ownerType: string;
+  ownerId: string;
+  name: string;
+  color?: string | null;
+}
+
 export interface CreateSeriesData {
   name: string;
   description?: string | null;
@@ -306,6 +321,19 @@ export interface DeleteCharacterAttributeData {
 export interface DeleteCharacterData {
   characterId: string;
   bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteNoteData {
+  noteId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteNoteTagData {
+  tagId: string;
+  ownerType: string;
+  ownerId: string;
   deletedAt: number;
 }
 
@@ -359,6 +387,15 @@ export interface GetCompanionData {
 
 export interface GetGuidelineData {
   id: string;
+}
+
+export interface GetNoteDetailData {
+  noteId: string;
+}
+
+export interface GetNoteListData {
+  bookId: string;
+  seriesId?: string | null;
 }
 
 export interface GetSeriesBooksData {
@@ -468,8 +505,42 @@ export interface MigrationImportResult {
   error: string | null;
 }
 
+export interface MoveNoteData {
+  noteId: string;
+  ownerType: string;
+  ownerId: string;
+}
+
 export interface NameItem {
   name: string;
+}
+
+export interface NoteListItem {
+  id: string;
+  title: string;
+  content: string;
+  tags: NoteTagProps[];
+  bookId: string | null;
+  seriesId: string | null;
+}
+
+export interface NoteListResponse {
+  enabled: boolean;
+  notes: NoteListItem[];
+  tags: NoteTagProps[];
+}
+
+export interface NoteProps {
+  id: string;
+  title: string;
+  content: string;
+  tags: string[];
+}
+
+export interface NoteTagProps {
+  id: string;
+  name: string;
+  color: string | null;
 }
 
 export type OfflineModeData = Record<string, unknown>;
@@ -754,6 +825,19 @@ export interface UpdateGuidelineData {
   keyMessages?: string | null;
 }
 
+export interface UpdateNoteData {
+  noteId: string;
+  title: string;
+  content: string;
+  tags: string[];
+}
+
+export interface UpdateNoteTagData {
+  tagId: string;
+  name: string;
+  color?: string | null;
+}
+
 export interface UpdateSeriesCharacterData {
   character: SeriesCharacterPropsPost;
 }
@@ -928,6 +1012,14 @@ export interface BackEndCommands {
     args: { data: CreateCharacterData; };
     answer: string;
   };
+  create_note: {
+    args: { data: CreateNoteData; };
+    answer: string;
+  };
+  create_note_tag: {
+    args: { data: CreateNoteTagData; };
+    answer: NoteTagProps;
+  };
   create_series: {
     args: { data: CreateSeriesData; };
     answer: string;
@@ -946,6 +1038,14 @@ export interface BackEndCommands {
   };
   delete_character_attribute: {
     args: { data: DeleteCharacterAttributeData; };
+    answer: boolean;
+  };
+  delete_note: {
+    args: { data: DeleteNoteData; };
+    answer: boolean;
+  };
+  delete_note_tag: {
+    args: { data: DeleteNoteTagData; };
     answer: boolean;
   };
   delete_series: {
@@ -1028,6 +1128,14 @@ export interface BackEndCommands {
     args: { bookId: string; };
     answer: ChapterProps | null;
   };
+  get_note_detail: {
+    args: { data: GetNoteDetailData; };
+    answer: NoteProps;
+  };
+  get_note_list: {
+    args: { data: GetNoteListData; };
+    answer: NoteListResponse;
+  };
   get_platform: {
     args: Record<string, never>;
     answer: string;
@@ -1091,6 +1199,10 @@ export interface BackEndCommands {
   init_user: {
     args: { data: InitUserData; };
     answer: InitUserResult;
+  };
+  move_note: {
+    args: { data: MoveNoteData; };
+    answer: boolean;
   };
   offline_mode_get: {
     args: Record<string, never>;
@@ -1188,6 +1300,14 @@ export interface BackEndCommands {
     args: { data: UpdateGuidelineData; };
     answer: boolean;
   };
+  update_note: {
+    args: { data: UpdateNoteData; };
+    answer: boolean;
+  };
+  update_note_tag: {
+    args: { data: UpdateNoteTagData; };
+    answer: boolean;
+  };
   update_series: {
     args: { data: UpdateSeriesData; };
     answer: boolean;
@@ -1228,11 +1348,15 @@ export const backEndCommandNames = [
   'check_electron_migration',
   'create_book',
   'create_character',
+  'create_note',
+  'create_note_tag',
   'create_series',
   'db_initialize',
   'delete_book',
   'delete_character',
   'delete_character_attribute',
+  'delete_note',
+  'delete_note_tag',
   'delete_series',
   'delete_series_character',
   'delete_series_character_attribute',
@@ -1253,6 +1377,8 @@ export const backEndCommandNames = [
   'get_companion_content',
   'get_guideline',
   'get_last_chapter',
+  'get_note_detail',
+  'get_note_list',
   'get_platform',
   'get_series_books',
   'get_series_character_attributes',
@@ -1269,6 +1395,7 @@ export const backEndCommandNames = [
   'get_worlds',
   'import_from_electron',
   'init_user',
+  'move_note',
   'offline_mode_get',
   'offline_mode_set',
   'offline_pin_set',
@@ -1293,6 +1420,8 @@ export const backEndCommandNames = [
   'update_chapter',
   'update_character',
   'update_guideline',
+  'update_note',
+  'update_note_tag',
   'update_series',
   'update_series_character',
   'update_series_world',

@@ -39,6 +39,10 @@ import type loginForm from '../locales/fr/loginForm.json';
 import type loginPage from '../locales/fr/loginPage.json';
 import type mainChapter from '../locales/fr/mainChapter.json';
 import type migration from '../locales/fr/migration.json';
+import type noteComponent from '../locales/fr/noteComponent.json';
+import type noteDetail from '../locales/fr/noteDetail.json';
+import type noteList from '../locales/fr/noteList.json';
+import type noteTagManager from '../locales/fr/noteTagManager.json';
 import type offline from '../locales/fr/offline.json';
 import type registerPage from '../locales/fr/registerPage.json';
 import type registerStepOne from '../locales/fr/registerStepOne.json';
@@ -102,6 +106,10 @@ export interface FrenchCatalogue {
   loginPage: typeof loginPage;
   mainChapter: typeof mainChapter;
   migration: typeof migration;
+  noteComponent: typeof noteComponent;
+  noteDetail: typeof noteDetail;
+  noteList: typeof noteList;
+  noteTagManager: typeof noteTagManager;
   offline: typeof offline;
   registerPage: typeof registerPage;
   registerStepOne: typeof registerStepOne;
@@ -166,6 +174,10 @@ export const catalogueNamespaces = [
   'loginPage',
   'mainChapter',
   'migration',
+  'noteComponent',
+  'noteDetail',
+  'noteList',
+  'noteTagManager',
   'offline',
   'registerPage',
   'registerStepOne',
