@@ -90,6 +90,24 @@ export interface AddSeriesCharacterData {
   character: SeriesCharacterPropsPost;
 }
 
+export interface AddSeriesSpellData {
+  seriesId: string;
+  name: string;
+  description?: string | null;
+  appearance?: string | null;
+  tags?: string[] | null;
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+}
+
+export interface AddSeriesSpellTagData {
+  seriesId: string;
+  name: string;
+  color?: string | null;
+}
+
 export interface Attribute {
   id: string;
   name: string;
@@ -266,6 +284,18 @@ export interface CreateSeriesData {
   bookIds?: string[] | null;
 }
 
+export interface CreateSpellData {
+  bookId: string;
+  spell: SpellData;
+}
+
+export interface CreateSpellTagData {
+  bookId: string;
+  name: string;
+  color?: string | null;
+  id?: string | null;
+}
+
 export interface DeleteBookData {
   id: string;
   deletedAt: number;
@@ -295,6 +325,28 @@ export interface DeleteSeriesCharacterData {
 
 export interface DeleteSeriesData {
   seriesId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesSpellData {
+  spellId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesSpellTagData {
+  tagId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSpellData {
+  spellId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSpellTagData {
+  tagId: string;
+  bookId: string;
   deletedAt: number;
 }
 
@@ -347,6 +399,26 @@ export interface GetSeriesDetailData {
 }
 
 export interface GetSeriesForBookData {
+  bookId: string;
+}
+
+export interface GetSeriesSpellDetailData {
+  spellId: string;
+}
+
+export interface GetSeriesSpellListData {
+  seriesId: string;
+}
+
+export interface GetSpellDetailData {
+  spellId: string;
+}
+
+export interface GetSpellListData {
+  bookId: string;
+}
+
+export interface GetSpellTagsData {
   bookId: string;
 }
 
@@ -609,6 +681,81 @@ export interface SeriesListItemProps {
   bookIds: string[];
 }
 
+export interface SeriesSpellDetailProps {
+  id: string;
+  name: string;
+  description: string;
+  appearance: string;
+  tags: string[];
+  powerLevel: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+}
+
+export interface SeriesSpellListProps {
+  id: string;
+  name: string;
+  description: string;
+  tags: string[];
+}
+
+export interface SeriesSpellListResponse {
+  spells: SeriesSpellListProps[];
+  tags: SeriesSpellTagProps[];
+}
+
+export interface SeriesSpellTagProps {
+  id: string;
+  name: string;
+  color: string | null;
+}
+
+export interface SpellData {
+  name: string;
+  description: string;
+  appearance: string;
+  tags: string[];
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+  seriesSpellId?: string | null;
+}
+
+export interface SpellListItem {
+  id: string;
+  name: string;
+  description: string;
+  tags: SpellTagProps[];
+  seriesSpellId: string | null;
+}
+
+export interface SpellListResponse {
+  enabled: boolean;
+  spells: SpellListItem[];
+  tags: SpellTagProps[];
+}
+
+export interface SpellProps {
+  id: string;
+  name: string;
+  description: string;
+  appearance: string;
+  tags: string[];
+  powerLevel: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+  seriesSpellId: string | null;
+}
+
+export interface SpellTagProps {
+  id: string;
+  name: string;
+  color: string | null;
+}
+
 export interface SyncUserData {
   userId: string;
   username: string;
@@ -682,6 +829,35 @@ export interface UpdateSeriesData {
   description: string;
 }
 
+export interface UpdateSeriesSpellData {
+  spellId: string;
+  name: string;
+  description?: string | null;
+  appearance?: string | null;
+  tags?: string[] | null;
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+}
+
+export interface UpdateSeriesSpellTagData {
+  tagId: string;
+  name: string;
+  color?: string | null;
+}
+
+export interface UpdateSpellData {
+  spellId: string;
+  spell: SpellData;
+}
+
+export interface UpdateSpellTagData {
+  tagId: string;
+  name: string;
+  color?: string | null;
+}
+
 export interface UpdateStoryData {
   bookId: string;
   acts: ActProps[];
@@ -740,6 +916,14 @@ export interface BackEndCommands {
     args: { data: AddSeriesCharacterAttributeData; };
     answer: string;
   };
+  add_series_spell: {
+    args: { data: AddSeriesSpellData; };
+    answer: string;
+  };
+  add_series_spell_tag: {
+    args: { data: AddSeriesSpellTagData; };
+    answer: string;
+  };
   auto_migrate_electron: {
     args: Record<string, never>;
     answer: AutoMigrationResult;
@@ -759,6 +943,14 @@ export interface BackEndCommands {
   create_series: {
     args: { data: CreateSeriesData; };
     answer: string;
+  };
+  create_spell: {
+    args: { data: CreateSpellData; };
+    answer: SpellProps;
+  };
+  create_spell_tag: {
+    args: { data: CreateSpellTagData; };
+    answer: SpellTagProps;
   };
   db_initialize: {
     args: { userId: string; encryptionKey: string; };
@@ -786,6 +978,22 @@ export interface BackEndCommands {
   };
   delete_series_character_attribute: {
     args: { data: DeleteSeriesCharacterAttributeData; };
+    answer: boolean;
+  };
+  delete_series_spell: {
+    args: { data: DeleteSeriesSpellData; };
+    answer: boolean;
+  };
+  delete_series_spell_tag: {
+    args: { data: DeleteSeriesSpellTagData; };
+    answer: boolean;
+  };
+  delete_spell: {
+    args: { data: DeleteSpellData; };
+    answer: boolean;
+  };
+  delete_spell_tag: {
+    args: { data: DeleteSpellTagData; };
     answer: boolean;
   };
   dev_reset_all: {
@@ -879,6 +1087,26 @@ export interface BackEndCommands {
   get_series_list: {
     args: Record<string, never>;
     answer: SeriesListItemProps[];
+  };
+  get_series_spell_detail: {
+    args: { data: GetSeriesSpellDetailData; };
+    answer: SeriesSpellDetailProps;
+  };
+  get_series_spell_list: {
+    args: { data: GetSeriesSpellListData; };
+    answer: SeriesSpellListResponse;
+  };
+  get_spell_detail: {
+    args: { data: GetSpellDetailData; };
+    answer: SpellProps;
+  };
+  get_spell_list: {
+    args: { data: GetSpellListData; };
+    answer: SpellListResponse;
+  };
+  get_spell_tags: {
+    args: { data: GetSpellTagsData; };
+    answer: SpellTagProps[];
   };
   get_token: {
     args: Record<string, never>;
@@ -1008,6 +1236,22 @@ export interface BackEndCommands {
     args: { data: UpdateSeriesCharacterData; };
     answer: boolean;
   };
+  update_series_spell: {
+    args: { data: UpdateSeriesSpellData; };
+    answer: boolean;
+  };
+  update_series_spell_tag: {
+    args: { data: UpdateSeriesSpellTagData; };
+    answer: boolean;
+  };
+  update_spell: {
+    args: { data: UpdateSpellData; };
+    answer: boolean;
+  };
+  update_spell_tag: {
+    args: { data: UpdateSpellTagData; };
+    answer: boolean;
+  };
   update_user_info: {
     args: { data: UpdateUserData; };
     answer: boolean;
@@ -1024,11 +1268,15 @@ export const backEndCommandNames = [
   'add_plot_point',
   'add_series_character',
   'add_series_character_attribute',
+  'add_series_spell',
+  'add_series_spell_tag',
   'auto_migrate_electron',
   'check_electron_migration',
   'create_book',
   'create_character',
   'create_series',
+  'create_spell',
+  'create_spell_tag',
   'db_initialize',
   'delete_book',
   'delete_character',
@@ -1036,6 +1284,10 @@ export const backEndCommandNames = [
   'delete_series',
   'delete_series_character',
   'delete_series_character_attribute',
+  'delete_series_spell',
+  'delete_series_spell_tag',
+  'delete_spell',
+  'delete_spell_tag',
   'dev_reset_all',
   'export_book',
   'get_ai_guideline',
@@ -1059,6 +1311,11 @@ export const backEndCommandNames = [
   'get_series_detail',
   'get_series_for_book',
   'get_series_list',
+  'get_series_spell_detail',
+  'get_series_spell_list',
+  'get_spell_detail',
+  'get_spell_list',
+  'get_spell_tags',
   'get_token',
   'get_tombstones_since',
   'get_user_encryption_key',
@@ -1091,5 +1348,9 @@ export const backEndCommandNames = [
   'update_guideline',
   'update_series',
   'update_series_character',
+  'update_series_spell',
+  'update_series_spell_tag',
+  'update_spell',
+  'update_spell_tag',
   'update_user_info',
 ] as const;
