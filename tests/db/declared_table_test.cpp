@@ -20,9 +20,11 @@
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
 #include "domains/series_spell/records.hpp"
+#include "domains/series_world/records.hpp"
 #include "domains/spell/records.hpp"
 #include "domains/spell_tag/records.hpp"
 #include "domains/tombstone/records.hpp"
+#include "domains/world/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
 
@@ -88,7 +90,16 @@ using DeclaredRows = ::testing::Types<
     domains::series_spell::repo::SeriesSpellTagsTableResult, domains::series_spell::repo::SeriesSpellUpdate,
     domains::series_spell::repo::SeriesSpellSyncUpdate, domains::series_spell::repo::SeriesSpellTagUpdate,
     domains::series_spell::repo::SeriesSpellTagSyncUpdate, domains::series_spell::repo::SyncedSeriesSpellResult,
-    domains::series_spell::repo::SyncedSeriesSpellTagResult>;
+    domains::series_spell::repo::SyncedSeriesSpellTagResult,
+    domains::world::repo::BookWorldTable, domains::world::repo::NewBookWorldRow, domains::world::repo::WorldSheetUpdate,
+    domains::world::repo::LinkedWorldSheetUpdate, domains::world::repo::BookWorldElementsTable,
+    domains::world::repo::WorldElementSave, domains::world::repo::WorldElementSyncUpdate,
+    domains::world::repo::SyncedWorldResult, domains::world::repo::SyncedWorldElementResult,
+    domains::series_world::repo::SeriesWorldsTableResult, domains::series_world::repo::NewSeriesWorldRow,
+    domains::series_world::repo::SeriesWorldSheetUpdate, domains::series_world::repo::SeriesWorldSyncUpdate,
+    domains::series_world::repo::SeriesWorldElementsTableResult,
+    domains::series_world::repo::SeriesWorldElementSyncUpdate, domains::series_world::repo::SyncedSeriesWorldResult,
+    domains::series_world::repo::SyncedSeriesWorldElementResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {

@@ -44,6 +44,8 @@ export class Store {
     this.characters = { book: new Map(), series: new Map() };
     // Spells and spell tags by id, of books and of series (endpoints/spells.mjs).
     this.spells = { book: new Map(), series: new Map(), bookTags: new Map(), seriesTags: new Map() };
+    // Worlds by id, of books and of series (endpoints/worlds.mjs).
+    this.worlds = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 

@@ -108,6 +108,32 @@ export interface AddSeriesSpellTagData {
   color?: string | null;
 }
 
+export interface AddSeriesWorldData {
+  seriesId: string;
+  name: string;
+}
+
+export interface AddSeriesWorldElementData {
+  worldId: string;
+  elementType: number;
+  name: string;
+  description?: string | null;
+}
+
+export interface AddWorldData {
+  bookId: string;
+  worldName: string;
+  id?: string | null;
+  seriesWorldId?: string | null;
+}
+
+export interface AddWorldElementData {
+  worldId: string;
+  elementName: string;
+  elementType: string;
+  id?: string | null;
+}
+
 export interface Attribute {
   id: string;
   name: string;
@@ -338,6 +364,11 @@ export interface DeleteSeriesSpellTagData {
   deletedAt: number;
 }
 
+export interface DeleteSeriesWorldElementData {
+  elementId: string;
+  deletedAt: number;
+}
+
 export interface DeleteSpellData {
   spellId: string;
   bookId: string;
@@ -410,6 +441,10 @@ export interface GetSeriesSpellListData {
   seriesId: string;
 }
 
+export interface GetSeriesWorldListData {
+  seriesId: string;
+}
+
 export interface GetSpellDetailData {
   spellId: string;
 }
@@ -430,6 +465,10 @@ export interface GetWholeChapterData {
   id: string;
   bookId: string;
   version: number;
+}
+
+export interface GetWorldsData {
+  bookId: string;
 }
 
 export interface GuideLineAI {
@@ -581,6 +620,12 @@ export interface RemovePlotPointData {
   deletedAt: number;
 }
 
+export interface RemoveWorldElementData {
+  elementId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
 export interface ReorderSeriesBooksData {
   seriesId: string;
   bookIds: string[];
@@ -709,6 +754,43 @@ export interface SeriesSpellTagProps {
   id: string;
   name: string;
   color: string | null;
+}
+
+export interface SeriesWorldElementProps {
+  id: string;
+  name: string;
+  description: string;
+}
+
+export interface SeriesWorldListProps {
+  id: string;
+  name: string;
+  history: string;
+  politics: string;
+  economy: string;
+  religion: string;
+  languages: string;
+  laws: SeriesWorldElementProps[];
+  biomes: SeriesWorldElementProps[];
+  issues: SeriesWorldElementProps[];
+  customs: SeriesWorldElementProps[];
+  kingdoms: SeriesWorldElementProps[];
+  climate: SeriesWorldElementProps[];
+  resources: SeriesWorldElementProps[];
+  wildlife: SeriesWorldElementProps[];
+  arts: SeriesWorldElementProps[];
+  ethnicGroups: SeriesWorldElementProps[];
+  socialClasses: SeriesWorldElementProps[];
+  importantCharacters: SeriesWorldElementProps[];
+}
+
+export interface SeriesWorldUpdateProps {
+  name: string;
+  history?: string | null;
+  politics?: string | null;
+  economy?: string | null;
+  religion?: string | null;
+  languages?: string | null;
 }
 
 export interface SpellData {
@@ -847,6 +929,11 @@ export interface UpdateSeriesSpellTagData {
   color?: string | null;
 }
 
+export interface UpdateSeriesWorldData {
+  worldId: string;
+  world: SeriesWorldUpdateProps;
+}
+
 export interface UpdateSpellData {
   spellId: string;
   spell: SpellData;
@@ -871,12 +958,81 @@ export interface UpdateUserData {
   authorName?: string | null;
 }
 
+export interface UpdateWorldDataCmd {
+  world: WorldPropsInput;
+}
+
 export interface UserInfoResponse {
   id: string;
   username: string;
   email: string;
   authorName: string;
   groupId: number;
+}
+
+export interface WorldElementInput {
+  id: string;
+  name: string;
+  description: string;
+  type?: number | null;
+}
+
+export interface WorldElement {
+  id: string;
+  name: string;
+  description: string;
+  type: number | null;
+}
+
+export interface WorldListResponse {
+  worlds: WorldProps[];
+  enabled: boolean;
+}
+
+export interface WorldPropsInput {
+  id: string;
+  name: string;
+  history: string;
+  politics: string;
+  economy: string;
+  religion: string;
+  languages: string;
+  laws: WorldElementInput[];
+  biomes: WorldElementInput[];
+  issues: WorldElementInput[];
+  customs: WorldElementInput[];
+  kingdoms: WorldElementInput[];
+  climate: WorldElementInput[];
+  resources: WorldElementInput[];
+  wildlife: WorldElementInput[];
+  arts: WorldElementInput[];
+  ethnicGroups: WorldElementInput[];
+  socialClasses: WorldElementInput[];
+  importantCharacters: WorldElementInput[];
+  seriesWorldId?: string | null;
+}
+
+export interface WorldProps {
+  id: string;
+  name: string;
+  history: string;
+  politics: string;
+  economy: string;
+  religion: string;
+  languages: string;
+  laws: WorldElement[];
+  biomes: WorldElement[];
+  issues: WorldElement[];
+  customs: WorldElement[];
+  kingdoms: WorldElement[];
+  climate: WorldElement[];
+  resources: WorldElement[];
+  wildlife: WorldElement[];
+  arts: WorldElement[];
+  ethnicGroups: WorldElement[];
+  socialClasses: WorldElement[];
+  importantCharacters: WorldElement[];
+  seriesWorldId: string | null;
 }
 
 export interface BackEndCommands {
@@ -922,6 +1078,22 @@ export interface BackEndCommands {
   };
   add_series_spell_tag: {
     args: { data: AddSeriesSpellTagData; };
+    answer: string;
+  };
+  add_series_world: {
+    args: { data: AddSeriesWorldData; };
+    answer: string;
+  };
+  add_series_world_element: {
+    args: { data: AddSeriesWorldElementData; };
+    answer: string;
+  };
+  add_world: {
+    args: { data: AddWorldData; };
+    answer: string;
+  };
+  add_world_element: {
+    args: { data: AddWorldElementData; };
     answer: string;
   };
   auto_migrate_electron: {
@@ -986,6 +1158,10 @@ export interface BackEndCommands {
   };
   delete_series_spell_tag: {
     args: { data: DeleteSeriesSpellTagData; };
+    answer: boolean;
+  };
+  delete_series_world_element: {
+    args: { data: DeleteSeriesWorldElementData; };
     answer: boolean;
   };
   delete_spell: {
@@ -1096,6 +1272,10 @@ export interface BackEndCommands {
     args: { data: GetSeriesSpellListData; };
     answer: SeriesSpellListResponse;
   };
+  get_series_world_list: {
+    args: { data: GetSeriesWorldListData; };
+    answer: SeriesWorldListProps[];
+  };
   get_spell_detail: {
     args: { data: GetSpellDetailData; };
     answer: SpellProps;
@@ -1127,6 +1307,10 @@ export interface BackEndCommands {
   get_whole_chapter: {
     args: { data: GetWholeChapterData; };
     answer: ChapterProps;
+  };
+  get_worlds: {
+    args: { data: GetWorldsData; };
+    answer: WorldListResponse;
   };
   import_from_electron: {
     args: { data: ImportMigrationData; };
@@ -1183,6 +1367,10 @@ export interface BackEndCommands {
   remove_token: {
     args: Record<string, never>;
     answer: null;
+  };
+  remove_world_element: {
+    args: { data: RemoveWorldElementData; };
+    answer: boolean;
   };
   reorder_series_books: {
     args: { data: ReorderSeriesBooksData; };
@@ -1244,6 +1432,10 @@ export interface BackEndCommands {
     args: { data: UpdateSeriesSpellTagData; };
     answer: boolean;
   };
+  update_series_world: {
+    args: { data: UpdateSeriesWorldData; };
+    answer: boolean;
+  };
   update_spell: {
     args: { data: UpdateSpellData; };
     answer: boolean;
@@ -1254,6 +1446,10 @@ export interface BackEndCommands {
   };
   update_user_info: {
     args: { data: UpdateUserData; };
+    answer: boolean;
+  };
+  update_world: {
+    args: { data: UpdateWorldDataCmd; };
     answer: boolean;
   };
 }
@@ -1270,6 +1466,10 @@ export const backEndCommandNames = [
   'add_series_character_attribute',
   'add_series_spell',
   'add_series_spell_tag',
+  'add_series_world',
+  'add_series_world_element',
+  'add_world',
+  'add_world_element',
   'auto_migrate_electron',
   'check_electron_migration',
   'create_book',
@@ -1286,6 +1486,7 @@ export const backEndCommandNames = [
   'delete_series_character_attribute',
   'delete_series_spell',
   'delete_series_spell_tag',
+  'delete_series_world_element',
   'delete_spell',
   'delete_spell_tag',
   'dev_reset_all',
@@ -1313,6 +1514,7 @@ export const backEndCommandNames = [
   'get_series_list',
   'get_series_spell_detail',
   'get_series_spell_list',
+  'get_series_world_list',
   'get_spell_detail',
   'get_spell_list',
   'get_spell_tags',
@@ -1321,6 +1523,7 @@ export const backEndCommandNames = [
   'get_user_encryption_key',
   'get_user_info',
   'get_whole_chapter',
+  'get_worlds',
   'import_from_electron',
   'init_user',
   'offline_mode_get',
@@ -1335,6 +1538,7 @@ export const backEndCommandNames = [
   'remove_issue',
   'remove_plot_point',
   'remove_token',
+  'remove_world_element',
   'reorder_series_books',
   'save_chapter_content',
   'set_token',
@@ -1350,7 +1554,9 @@ export const backEndCommandNames = [
   'update_series_character',
   'update_series_spell',
   'update_series_spell_tag',
+  'update_series_world',
   'update_spell',
   'update_spell_tag',
   'update_user_info',
+  'update_world',
 ] as const;
