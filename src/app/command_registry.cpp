@@ -17,8 +17,10 @@
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
+#include "domains/series_world/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
+#include "domains/world/commands.hpp"
 
 namespace app {
 
@@ -41,6 +43,8 @@ void register_all_commands(CommandTable& table) {
   domains::character::commands::register_commands(table);
   domains::series_character::commands::register_commands(table);
   domains::book_export::commands::register_commands(table);
+  domains::world::commands::register_commands(table);
+  domains::series_world::commands::register_commands(table);
 }
 
 }  // namespace app

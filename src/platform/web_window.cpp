@@ -170,6 +170,22 @@ struct WindowSystem::Impl {
     return TRUE;
   }
 
+  // The window manager's close button asks the page first: the engine runs
+  // its `beforeunload` handler (the editor's question about unsaved
+  // changes) and emits "close" only when the page lets it go. A page whose
+  // process no longer answers cannot ask, and its window closes at once.
+  static gboolean on_delete_request(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* window = static_cast<Window*>(data);
+    if (!webkit_web_view_get_is_web_process_responsive(window->view)) return FALSE;
+    webkit_web_view_try_close(window->view);
+    return TRUE;
+  }
+
+  static void on_page_let_go(WebKitWebView* view, gpointer) {
+    GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    if (gtk_widget_is_toplevel(top)) gtk_widget_destroy(top);
+  }
+
   static void on_destroy(GtkWidget*, gpointer data) {
     auto* window = static_cast<Window*>(data);
     auto* self = static_cast<Impl*>(g_object_get_data(G_OBJECT(window->window), "velkora-system"));
@@ -228,6 +244,8 @@ Result<void> WindowSystem::open(const WindowOptions& options) {
   gtk_container_add(GTK_CONTAINER(window->window), GTK_WIDGET(window->view));
   g_object_set_data(G_OBJECT(window->window), "velkora-system", impl_.get());
   g_signal_connect(window->window, "destroy", G_CALLBACK(Impl::on_destroy), window.get());
+  g_signal_connect(window->window, "delete-event", G_CALLBACK(Impl::on_delete_request), window.get());
+  g_signal_connect(window->view, "close", G_CALLBACK(Impl::on_page_let_go), nullptr);
 
   const std::string uri = std::string(origin) + (options.path.starts_with('/') ? "" : "/") + options.path;
   webkit_web_view_load_uri(window->view, uri.c_str());

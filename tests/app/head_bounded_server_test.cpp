@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,24 +23,32 @@ class BoundedServer {
   BoundedServer() : server_({4096, 300ms}) {
     const auto answer = [this](const httplib::Request& req, httplib::Response& res) {
       ++handled;
-      caller = req.remote_addr;
+      std::lock_guard lock(mutex_);
+      caller_ = req.remote_addr;
       res.set_content(std::to_string(req.body.size()), "text/plain");
     };
     server_.Get("/", answer);
     server_.Post("/", answer);
     port_ = server_.bind_to_any_port("127.0.0.1");
     listening_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing to a server not yet listening.
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
   }
   ~BoundedServer() {
     server_.stop();
     listening_.join();
   }
   int port() const { return port_; }
+  std::string caller() {
+    std::lock_guard lock(mutex_);
+    return caller_;
+  }
 
   std::atomic<int> handled{0};
-  std::string caller;
 
  private:
+  std::mutex mutex_;
+  std::string caller_;
   app::HeadBoundedServer server_;
   int port_ = 0;
   std::thread listening_;
@@ -61,7 +70,7 @@ TEST(HeadBoundedServer, HeadsWithinTheBoundsAreAnsweredAndTheBudgetIsPerRequest)
   EXPECT_EQ(status_of(answer), 200) << answer;
   EXPECT_TRUE(answer.ends_with("\r\n\r\n200000")) << answer;
   EXPECT_EQ(server.handled, 2);
-  EXPECT_EQ(server.caller, "127.0.0.1");
+  EXPECT_EQ(server.caller(), "127.0.0.1");
 }
 
 // Past its byte budget, or trickled past its deadline with every piece well

@@ -23,7 +23,9 @@
 #include "crypto/key_manager.hpp"
 #include "platform/keychain.hpp"
 #include "support/child_process.hpp"
+#include "support/served_program.hpp"
 #include "support/stand_in_service.hpp"
+#include "support/window_close_request.hpp"
 
 namespace {
 
@@ -51,6 +53,15 @@ constexpr auto page_start = std::chrono::seconds(60);
 constexpr auto window_change = std::chrono::seconds(30);
 
 constexpr const char* main_title = "Velkora Inkarn";
+
+// Points of the main window's page (1200 by 800, as the program opens it):
+// the middle of the library's first book card (the one after the card that
+// adds a work), and the first line of the chapter editor's text.
+constexpr int library_card_x = 355, library_card_y = 450;
+constexpr int editor_text_x = 290, editor_text_y = 199;
+// The web engine's notice about paragraph indents opens over a chapter
+// the first time; its button closes it.
+constexpr int indent_notice_button_x = 718, indent_notice_button_y = 540;
 constexpr const char* login_title = "Velkora - Connexion";
 
 std::chrono::microseconds processor_time(const rusage& usage) {
@@ -74,8 +85,10 @@ void write_file(const std::filesystem::path& path, const std::string& text) {
 
 class WindowProgram {
  public:
-  // `environment` is set over what every launch gets.
-  explicit WindowProgram(std::map<std::string, std::string> environment = {}) : environment_(std::move(environment)) {
+  // `environment` is set over what every launch gets. Without `start_now`
+  // the folders are made and start() launches the program.
+  explicit WindowProgram(std::map<std::string, std::string> environment = {}, bool start_now = true)
+      : environment_(std::move(environment)) {
     char pattern[] = "/tmp/velkora-window-XXXXXX";
     folder_ = mkdtemp(pattern);
     std::filesystem::create_directories(folder_ / "run");
@@ -86,7 +99,7 @@ class WindowProgram {
     environment_["VELKORA_DATA_DIR"] = (folder_ / "data").string();
     environment_["VELKORA_TRACE_IPC"] = "1";
     environment_["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1";
-    pid_ = launch();
+    if (start_now) start();
   }
   ~WindowProgram() {
     if (pid_ > 0) {
@@ -99,6 +112,10 @@ class WindowProgram {
   WindowProgram(const WindowProgram&) = delete;
   WindowProgram& operator=(const WindowProgram&) = delete;
 
+  // The first launch, or the next one once the program ended.
+  void start() { pid_ = launch(); }
+  std::filesystem::path data_dir() const { return folder_ / "data"; }
+
   // Starts the program with this fixture's folders and these arguments;
   // stderr goes to the log.
   pid_t launch(const std::vector<std::string>& arguments = {}) const {
@@ -108,6 +125,23 @@ class WindowProgram {
     const pid_t pid = spawn_child(command, environment_, -1, log);
     if (log >= 0) close(log);
     return pid;
+  }
+
+  // The exit status of the program once it ended by itself within
+  // `limit`; -1 when it is still running or was stopped by a signal.
+  int wait_for_end(std::chrono::seconds limit) {
+    int status = 0;
+    if (!eventually([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // SIGTERM, as the session's end sends it, and the wait for the end.
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
 
   // A second launch with these arguments, run to its end: its exit status.
@@ -200,6 +234,12 @@ bool press(const std::vector<std::string>& keys) {
   return run_tool(command);
 }
 
+// A click at this point of the window's page, in its own pixels.
+bool click_at(const XWindow& window, int x, int y) {
+  return run_tool({"xdotool", "windowfocus", window.id}) &&
+         run_tool({"xdotool", "mousemove", "--window", window.id, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
 bool type(const std::string& text) { return run_tool({"xdotool", "type", "--delay", "30", text}); }
 
 std::string query_value(const std::string& url, const std::string& key) {
@@ -234,6 +274,28 @@ TEST(WindowMode, OpensTheMainWindowAndItsPageReachesTheBackEndAndASecondLaunchLe
   EXPECT_LT(took, second_launch_wait);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(windows_titled(main_title).size(), 1u);
+  expect_no_sanitizer_report(program);
+}
+
+// The close button of each window: the page is asked first and, having
+// nothing unsaved, lets its window go; the last window gone ends the
+// program.
+TEST(WindowMode, TheCloseButtonClosesAWindowWhosePageLetsItGoAndTheLastOneEndsTheProgram) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+  WindowProgram program;
+  // Without a token the main page opens the sign-in window.
+  ASSERT_TRUE(program.wait_for_log("ipc login get_token", page_start)) << program.read_log();
+  const auto main_window = windows_titled(main_title);
+  ASSERT_EQ(main_window.size(), 1u);
+  const auto login = windows_titled(login_title);
+  ASSERT_EQ(login.size(), 1u);
+
+  ASSERT_TRUE(test_support::request_window_close(main_window[0].id));
+  EXPECT_TRUE(eventually([] { return windows_titled(main_title).empty(); }, window_change)) << program.read_log();
+  EXPECT_EQ(windows_titled(login_title).size(), 1u);
+
+  ASSERT_TRUE(test_support::request_window_close(login[0].id));
+  EXPECT_EQ(program.wait_for_end(window_change), 0) << program.read_log();
   expect_no_sanitizer_report(program);
 }
 
@@ -347,6 +409,90 @@ TEST_F(WindowModeSignIn, ASocialSignInTakesOnlyTheCallbackOfItsOwnAttempt) {
   const auto exchanges = service_->requests("auth/facebook");
   ASSERT_EQ(exchanges.size(), 1u) << exchanges.dump();
   EXPECT_EQ(exchanges[0]["body"], (nlohmann::json{{"code", "code-of-this-attempt"}, {"state", state}}));
+  expect_no_sanitizer_report(program);
+}
+
+
+// Writing in the real window. A local book with one chapter, made as an
+// earlier run of the program would have made it (through its own commands
+// in serve mode, on the same data folder and keychain); the library opens
+// it, the book page opens its chapter, the keyboard types at the end of the
+// text and Ctrl+S saves. More typing is left unsaved: the close button then
+// leaves the window open (the page asks first). The next start reads back
+// the saved text, and only that.
+TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
+  const nlohmann::json account = {{"email", email},     {"password", password},    {"id", account_id},
+                                  {"termsAccepted", true}, {"issueToken", true},
+                                  {"guideTour", {{{"home-basic", true}}, {{"new-first-book", true}}}}};
+  const auto made = service_->control("control", {{"users", {account}}});
+  ASSERT_TRUE(made.is_object()) << "the stand-in refused the account";
+  const std::string token = made["users"][0]["token"];
+
+  WindowProgram program(pointed_at_service(), false);
+  {
+    auto environment = pointed_at_service();
+    environment["VELKORA_DATA_DIR"] = program.data_dir().string();
+    test_support::ServedProgram earlier(environment);
+    const auto ok = [&](const std::string& command, const nlohmann::json& arguments) {
+      const auto answer = earlier.call(command, arguments.dump());
+      EXPECT_EQ(answer.status, 200) << command << " " << answer.raw;
+      return answer.body;
+    };
+    ok("set_token", {{"token", token}});
+    ok("init_user", {{"data", {{"userId", account_id}}}});
+    ok("offline_pin_set", {{"data", {{"pin", "2468"}}}});
+    ok("sync_user", {{"data", {{"userId", account_id}, {"username", "ana"}, {"email", email}}}});
+    const std::string book = ok("create_book", {{"data", {{"title", "Les Marées"}, {"subTitle", ""}}}});
+    const std::string chapter = ok("add_chapter", {{"data", {{"bookId", book}, {"title", "Le départ"}, {"chapterOrder", 1}}}});
+    const nlohmann::json text = {{"type", "doc"},
+                                 {"content", {{{"type", "paragraph"}, {"content", {{{"type", "text"}, {"text", "La marée montait."}}}}}}}};
+    ok("save_chapter_content", {{"data", {{"chapterId", chapter}, {"version", 2}, {"content", text}, {"totalWordCount", 17}}}});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+  }
+
+  // Opens the book from the library; its page opens the chapter last
+  // written, whose text reaches the page in the answer of that command.
+  const auto open_the_chapter = [&](std::size_t log_from) {
+    const auto logged_since = [&](const std::string& text) {
+      return eventually([&] { return program.read_log().find(text, log_from) != std::string::npos; }, page_start);
+    };
+    EXPECT_TRUE(logged_since("ipc main get_books -> {\"ok\":true")) << program.read_log();
+    const auto main_window = windows_titled(main_title);
+    EXPECT_EQ(main_window.size(), 1u);
+    if (main_window.size() != 1u) return std::string();
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the cards drawn
+    EXPECT_TRUE(click_at(main_window[0], library_card_x, library_card_y));
+    EXPECT_TRUE(logged_since("ipc main get_last_chapter -> {\"ok\":true")) << program.read_log();
+    const std::string log = program.read_log();
+    const auto at = log.find("ipc main get_last_chapter ->", log_from);
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+  };
+
+  program.start();
+  ASSERT_NE(open_the_chapter(0).find("La marée montait."), std::string::npos) << program.read_log();
+  const auto main_window = windows_titled(main_title);
+  ASSERT_EQ(main_window.size(), 1u);
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // the text drawn in the editor
+  ASSERT_TRUE(click_at(main_window[0], indent_notice_button_x, indent_notice_button_y));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(click_at(main_window[0], editor_text_x, editor_text_y));
+  ASSERT_TRUE(press({"ctrl+End"}));
+  ASSERT_TRUE(type(" Le phare veillait."));
+  ASSERT_TRUE(press({"ctrl+s"}));
+  ASSERT_TRUE(program.wait_for_log("ipc main save_chapter_content -> {\"ok\":true", window_change)) << program.read_log();
+
+  ASSERT_TRUE(type(" Sans suite."));
+  ASSERT_TRUE(test_support::request_window_close(main_window[0].id));
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  EXPECT_EQ(program.wait_for_end(std::chrono::seconds(1)), -1) << "closed over unsaved text without asking";
+  EXPECT_EQ(windows_titled(main_title).size(), 1u);
+  program.stop();
+
+  const std::size_t second_run = program.read_log().size();
+  program.start();
+  const std::string read_back = open_the_chapter(second_run);
+  EXPECT_NE(read_back.find("La marée montait. Le phare veillait."), std::string::npos) << program.read_log().substr(second_run);
+  EXPECT_EQ(read_back.find("Sans suite"), std::string::npos) << read_back;
   expect_no_sanitizer_report(program);
 }
 

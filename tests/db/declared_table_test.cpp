@@ -19,7 +19,9 @@
 #include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
+#include "domains/series_world/records.hpp"
 #include "domains/tombstone/records.hpp"
+#include "domains/world/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
 
@@ -75,7 +77,16 @@ using DeclaredRows = ::testing::Types<
     domains::incident::repo::IncidentQuery, domains::incident::repo::BookIncidentsTable,
     domains::incident::repo::SyncedIncidentResult, domains::issue::repo::IssueQuery,
     domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
-    domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult>;
+    domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult,
+    domains::world::repo::BookWorldTable, domains::world::repo::NewBookWorldRow, domains::world::repo::WorldSheetUpdate,
+    domains::world::repo::LinkedWorldSheetUpdate, domains::world::repo::BookWorldElementsTable,
+    domains::world::repo::WorldElementSave, domains::world::repo::WorldElementSyncUpdate,
+    domains::world::repo::SyncedWorldResult, domains::world::repo::SyncedWorldElementResult,
+    domains::series_world::repo::SeriesWorldsTableResult, domains::series_world::repo::NewSeriesWorldRow,
+    domains::series_world::repo::SeriesWorldSheetUpdate, domains::series_world::repo::SeriesWorldSyncUpdate,
+    domains::series_world::repo::SeriesWorldElementsTableResult,
+    domains::series_world::repo::SeriesWorldElementSyncUpdate, domains::series_world::repo::SyncedSeriesWorldResult,
+    domains::series_world::repo::SyncedSeriesWorldElementResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {

@@ -54,6 +54,15 @@ class StandInService {
   // shell's URL scope admits.
   std::string url() const { return "http://localhost:" + std::to_string(port_) + "/"; }
 
+  // A call of the control door (`path` "control", "library", ...) with
+  // this body: its answer, null when it refused or could not be asked.
+  nlohmann::json control(const std::string& path, const nlohmann::json& body) const {
+    httplib::Client client("127.0.0.1", port_);
+    const auto answer = client.Post(("/__stand-in/" + path).c_str(), body.dump(), "application/json");
+    if (!answer || answer->status != 200) return nullptr;
+    return nlohmann::json::parse(answer->body, nullptr, false);
+  }
+
   // The requests received on `path` (e.g. "login"), in arrival order, as
   // the control door lists them; an empty list when it cannot be asked.
   nlohmann::json requests(const std::string& path) const {

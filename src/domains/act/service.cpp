@@ -3,7 +3,8 @@
 #include <unordered_map>
 
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/encryption.hpp"
+#include "crypto/field_cipher.hpp"
 #include "db/statements.hpp"
 #include "domains/act/repo.hpp"
 #include "domains/act/stored_title.hpp"
@@ -20,9 +21,6 @@
 
 namespace domains::act::service {
 namespace {
-
-using crypto::stored_text::decrypt_unless_empty;
-using crypto::stored_text::encrypt_unless_empty;
 
 constexpr error::MessagePair links_failed{"Unable to retrieve chapters for acts.",
                                           "Impossible de récupérer les chapitres pour les actes."};
@@ -42,24 +40,20 @@ Result<std::vector<ActChapter>> book_links(db::Connection& conn, const std::stri
       links_failed, is_english, book_id, user_id);
   if (!rows) return fail(rows.error());
 
+  crypto::FieldCipher cipher(key);
   std::unordered_map<std::string, std::string> titles;
   std::vector<ActChapter> links;
   links.reserve(rows->size());
   for (auto& row : *rows) {
     auto known = titles.find(row.chapter_id);
-    if (known == titles.end()) {
-      auto title = decrypt_unless_empty(row.title, key);
-      if (!title) return fail(title.error());
-      known = titles.emplace(row.chapter_id, std::move(*title)).first;
-    }
-    auto summary = decrypt_unless_empty(row.summary, key);
-    if (!summary) return fail(summary.error());
-    auto goal = decrypt_unless_empty(row.goal, key);
-    if (!goal) return fail(goal.error());
+    if (known == titles.end()) known = titles.emplace(row.chapter_id, cipher.decrypt(row.title)).first;
+    auto summary = cipher.decrypt(row.summary);
+    auto goal = cipher.decrypt(row.goal);
     links.push_back(ActChapter{std::move(row.chapter_info_id), std::move(row.chapter_id), known->second,
                                row.chapter_order, row.act_id, std::move(row.incident_id),
-                               std::move(row.plot_point_id), std::move(*summary), std::move(*goal)});
+                               std::move(row.plot_point_id), std::move(summary), std::move(goal)});
   }
+  if (auto failed = cipher.failure()) return fail(*failed);
   return links;
 }
 
@@ -73,13 +67,14 @@ std::vector<ActChapter> links_of_act(const std::vector<ActChapter>& links, std::
 
 Result<void> save_summary_act(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                               const ActProps& act, const std::string& key, bool is_english) {
-  auto summary = encrypt_unless_empty(act.summary.value_or(""), key);
-  if (!summary) return fail(summary.error());
+  crypto::FieldCipher cipher(key);
+  const auto summary = cipher.encrypt_unless_empty(act.summary.value_or(""));
+  if (auto failed = cipher.failure()) return fail(*failed);
   auto updated =
-      repo::update_act_summary(conn, user_id, book_id, act.id, *summary, helpers::timestamp_in_seconds(), is_english);
+      repo::update_act_summary(conn, user_id, book_id, act.id, summary, helpers::timestamp_in_seconds(), is_english);
   if (!updated) return fail(updated.error());
   if (!*updated) {
-    auto inserted = repo::insert_act_summary(conn, helpers::create_unique_id(), user_id, book_id, act.id, *summary,
+    auto inserted = repo::insert_act_summary(conn, helpers::create_unique_id(), user_id, book_id, act.id, summary,
                                              helpers::timestamp_in_seconds(), is_english);
     if (!inserted) return fail(inserted.error());
   }
@@ -92,13 +87,14 @@ Result<void> save_summary_act(db::Connection& conn, const std::string& user_id, 
 
 Result<void> save_incidents(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                             const std::vector<IncidentProps>& incidents, const std::string& key, bool is_english) {
+  crypto::FieldCipher cipher(key);
   for (const auto& incident : incidents) {
-    auto summary = encrypt_unless_empty(incident.summary, key);
-    if (!summary) return fail(summary.error());
-    auto title = stored_title(incident.title, key);
-    if (!title) return fail(title.error());
-    auto updated = incident::repo::update_incident(conn, user_id, book_id, incident.incidentId, title->encrypted,
-                                                   title->hash, *summary, helpers::timestamp_in_seconds(), is_english);
+    const auto summary = cipher.encrypt_unless_empty(incident.summary);
+    const auto title = cipher.encrypt(incident.title);
+    if (auto failed = cipher.failure()) return fail(*failed);
+    auto updated = incident::repo::update_incident(conn, user_id, book_id, incident.incidentId, title,
+                                                   crypto::encryption::hash_element(incident.title), summary,
+                                                   helpers::timestamp_in_seconds(), is_english);
     if (!updated) return fail(updated.error());
     if (incident.chapters) {
       auto links = chapter::service::update_chapter_infos_with_key(conn, *incident.chapters, user_id, 2, book_id,
@@ -112,14 +108,14 @@ Result<void> save_incidents(db::Connection& conn, const std::string& user_id, co
 Result<void> save_plot_points(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                               std::int64_t act_id, const std::vector<PlotPointProps>& plot_points,
                               const std::string& key, bool is_english) {
+  crypto::FieldCipher cipher(key);
   for (const auto& plot_point : plot_points) {
-    auto summary = encrypt_unless_empty(plot_point.summary, key);
-    if (!summary) return fail(summary.error());
-    auto title = stored_title(plot_point.title, key);
-    if (!title) return fail(title.error());
-    auto updated =
-        plotpoint::repo::update_plot_point(conn, user_id, book_id, plot_point.plotPointId, title->encrypted,
-                                           title->hash, *summary, helpers::timestamp_in_seconds(), is_english);
+    const auto summary = cipher.encrypt_unless_empty(plot_point.summary);
+    const auto title = cipher.encrypt(plot_point.title);
+    if (auto failed = cipher.failure()) return fail(*failed);
+    auto updated = plotpoint::repo::update_plot_point(conn, user_id, book_id, plot_point.plotPointId, title,
+                                                      crypto::encryption::hash_element(plot_point.title), summary,
+                                                      helpers::timestamp_in_seconds(), is_english);
     if (!updated) return fail(updated.error());
     if (plot_point.chapters) {
       auto links = chapter::service::update_chapter_infos_with_key(
@@ -154,12 +150,12 @@ Result<std::vector<ActProps>> get_acts_data(db::Connection& conn, const std::str
   };
   // A later row for the same act replaces an earlier one; other indexes
   // (0, 6, ...) are no act of the plan.
+  crypto::FieldCipher cipher(*key);
   for (const auto& pair : *summaries) {
     if (pair.act_index < 1 || pair.act_index > 5) continue;
-    auto summary = decrypt_unless_empty(pair.summary, *key);
-    if (!summary) return fail(summary.error());
-    acts[static_cast<std::size_t>(pair.act_index - 1)].summary = std::move(*summary);
+    acts[static_cast<std::size_t>(pair.act_index - 1)].summary = cipher.decrypt(pair.summary);
   }
+  if (auto failed = cipher.failure()) return fail(*failed);
   return acts;
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 #include "domains/chapter/link_repo.hpp"
 #include "helpers/ids.hpp"
 
 namespace domains::chapter::service {
 
 using act::service::ActChapter;
-using crypto::stored_text::decrypt_unless_empty;
 
 Result<void> update_chapter_infos(db::Connection& conn, const std::vector<ActChapter>& chapters,
                                   const std::string& author_id, std::int64_t act_id, const std::string& book_id,
@@ -27,13 +26,13 @@ Result<void> update_chapter_infos_with_key(db::Connection& conn, const std::vect
                                            const std::string& book_id, const std::optional<std::string>& incident_id,
                                            const std::optional<std::string>& plot_point_id, const std::string& key,
                                            bool is_english) {
+  crypto::FieldCipher cipher(key);
   for (const auto& chapter : chapters) {
-    auto summary = crypto::stored_text::encrypt_unless_empty(chapter.summary, key);
-    if (!summary) return fail(summary.error());
-    auto goal = crypto::stored_text::encrypt_unless_empty(chapter.goal, key);
-    if (!goal) return fail(goal.error());
+    const auto summary = cipher.encrypt_unless_empty(chapter.summary);
+    const auto goal = cipher.encrypt_unless_empty(chapter.goal);
+    if (auto failed = cipher.failure()) return fail(*failed);
     auto updated = repo::update_chapter_infos(conn, author_id, chapter.chapterId, act_id, book_id, incident_id,
-                                              plot_point_id, *summary, *goal, helpers::timestamp_in_seconds(),
+                                              plot_point_id, summary, goal, helpers::timestamp_in_seconds(),
                                               is_english);
     if (!updated) return fail(updated.error());
   }
@@ -47,40 +46,36 @@ Result<std::vector<ActStory>> get_chapter_story(db::Connection& conn, const std:
   auto key = crypto::key_manager::get_user_encryption_key(author_id);
   if (!key) return fail(key.error());
 
+  crypto::FieldCipher cipher(*key);
   std::vector<ActStory> acts;
   for (const auto& row : *rows) {
-    auto chapter_summary = decrypt_unless_empty(row.chapter_summary, *key);
-    if (!chapter_summary) return fail(chapter_summary.error());
-    auto chapter_goal = decrypt_unless_empty(row.chapter_goal, *key);
-    if (!chapter_goal) return fail(chapter_goal.error());
+    const auto chapter_summary = cipher.decrypt(row.chapter_summary);
+    const auto chapter_goal = cipher.decrypt(row.chapter_goal);
 
     auto act = std::find_if(acts.begin(), acts.end(), [&](const ActStory& a) { return a.actId == row.act_id; });
     if (act == acts.end()) {
-      auto summary = decrypt_unless_empty(row.act_summary, *key);
-      if (!summary) return fail(summary.error());
-      acts.push_back(ActStory{row.act_id, std::move(*summary), *chapter_summary, *chapter_goal, {}, {}});
+      acts.push_back(ActStory{row.act_id, cipher.decrypt(row.act_summary), chapter_summary, chapter_goal, {}, {}});
       act = std::prev(acts.end());
     }
+    // An element whose decrypted title and summary are already listed in
+    // this act is listed once.
     if (row.incident_id) {
-      auto title = decrypt_unless_empty(row.incident_title, *key);
-      if (!title) return fail(title.error());
-      auto summary = decrypt_unless_empty(row.incident_summary, *key);
-      if (!summary) return fail(summary.error());
+      auto title = cipher.decrypt(row.incident_title);
+      auto summary = cipher.decrypt(row.incident_summary);
       const bool known = std::any_of(act->incidents.begin(), act->incidents.end(), [&](const IncidentStory& i) {
-        return i.incidentTitle == *title && i.incidentSummary == *summary;
+        return i.incidentTitle == title && i.incidentSummary == summary;
       });
-      if (!known) act->incidents.push_back({std::move(*title), std::move(*summary), *chapter_summary, *chapter_goal});
+      if (!known) act->incidents.push_back({std::move(title), std::move(summary), chapter_summary, chapter_goal});
     }
     if (row.plot_point_id) {
-      auto title = decrypt_unless_empty(row.plot_title, *key);
-      if (!title) return fail(title.error());
-      auto summary = decrypt_unless_empty(row.plot_summary, *key);
-      if (!summary) return fail(summary.error());
+      auto title = cipher.decrypt(row.plot_title);
+      auto summary = cipher.decrypt(row.plot_summary);
       const bool known = std::any_of(act->plotPoints.begin(), act->plotPoints.end(), [&](const PlotPointStory& p) {
-        return p.plotTitle == *title && p.plotSummary == *summary;
+        return p.plotTitle == title && p.plotSummary == summary;
       });
-      if (!known) act->plotPoints.push_back({std::move(*title), std::move(*summary), *chapter_summary, *chapter_goal});
+      if (!known) act->plotPoints.push_back({std::move(title), std::move(summary), chapter_summary, chapter_goal});
     }
+    if (auto failed = cipher.failure()) return fail(*failed);
   }
   return acts;
 }

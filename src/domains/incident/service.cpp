@@ -1,7 +1,7 @@
 #include "domains/incident/service.hpp"
 
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 #include "domains/act/stored_title.hpp"
 #include "domains/incident/repo.hpp"
 #include "domains/tombstone/service.hpp"
@@ -38,6 +38,7 @@ Result<std::vector<IncidentProps>> get_incitents_incidents(db::Connection& conn,
   if (!rows) return fail(rows.error());
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
+  crypto::FieldCipher cipher(*key);
   std::vector<IncidentProps> incidents;
   incidents.reserve(rows->size());
   for (auto& row : *rows) {
@@ -45,13 +46,11 @@ Result<std::vector<IncidentProps>> get_incitents_incidents(db::Connection& conn,
     for (const auto& link : links) {
       if (link.incidentId == row.incident_id) chapters.push_back(link);
     }
-    auto title = crypto::stored_text::decrypt_unless_empty(row.title, *key);
-    if (!title) return fail(title.error());
-    auto summary = crypto::stored_text::decrypt_unless_empty(row.summary, *key);
-    if (!summary) return fail(summary.error());
-    incidents.push_back(
-        IncidentProps{std::move(row.incident_id), std::move(*title), std::move(*summary), std::move(chapters)});
+    auto title = cipher.decrypt(row.title);
+    auto summary = cipher.decrypt(row.summary);
+    incidents.push_back(IncidentProps{std::move(row.incident_id), std::move(title), std::move(summary), std::move(chapters)});
   }
+  if (auto failed = cipher.failure()) return fail(*failed);
   return incidents;
 }
 

@@ -1,7 +1,7 @@
 #include "domains/issue/service.hpp"
 
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 #include "domains/act/stored_title.hpp"
 #include "domains/issue/repo.hpp"
 #include "domains/tombstone/service.hpp"
@@ -50,15 +50,13 @@ Result<std::vector<IssueProps>> get_issues_from_book(db::Connection& conn, const
   if (!rows) return fail(rows.error());
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
+  // An empty stored name (a row from outside) reads as empty, not as a
+  // decryption failure of the whole plan.
+  crypto::FieldCipher cipher(*key);
   std::vector<IssueProps> issues;
   issues.reserve(rows->size());
-  for (auto& row : *rows) {
-    // An empty stored name (a row from outside) reads as empty, not as a
-    // decryption failure of the whole plan.
-    auto name = crypto::stored_text::decrypt_unless_empty(row.name, *key);
-    if (!name) return fail(name.error());
-    issues.push_back(IssueProps{std::move(row.issue_id), std::move(*name)});
-  }
+  for (auto& row : *rows) issues.push_back(IssueProps{std::move(row.issue_id), cipher.decrypt(row.name)});
+  if (auto failed = cipher.failure()) return fail(*failed);
   return issues;
 }
 

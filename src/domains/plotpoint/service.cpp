@@ -1,7 +1,7 @@
 #include "domains/plotpoint/service.hpp"
 
 #include "crypto/key_manager.hpp"
-#include "crypto/stored_text.hpp"
+#include "crypto/field_cipher.hpp"
 #include "domains/act/stored_title.hpp"
 #include "domains/plotpoint/repo.hpp"
 #include "domains/tombstone/service.hpp"
@@ -41,6 +41,7 @@ Result<std::vector<PlotPointProps>> get_plot_points(db::Connection& conn, const 
   if (!rows) return fail(rows.error());
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
+  crypto::FieldCipher cipher(*key);
   std::vector<PlotPointProps> plot_points;
   plot_points.reserve(rows->size());
   for (auto& row : *rows) {
@@ -48,13 +49,12 @@ Result<std::vector<PlotPointProps>> get_plot_points(db::Connection& conn, const 
     for (const auto& link : links) {
       if (link.plotPointId == row.plot_point_id) chapters.push_back(link);
     }
-    auto title = crypto::stored_text::decrypt_unless_empty(row.title, *key);
-    if (!title) return fail(title.error());
-    auto summary = crypto::stored_text::decrypt_unless_empty(row.summary, *key);
-    if (!summary) return fail(summary.error());
-    plot_points.push_back(PlotPointProps{std::move(row.plot_point_id), std::move(*title), std::move(*summary),
+    auto title = cipher.decrypt(row.title);
+    auto summary = cipher.decrypt(row.summary);
+    plot_points.push_back(PlotPointProps{std::move(row.plot_point_id), std::move(title), std::move(summary),
                                          std::move(row.linked_incident_id), std::move(chapters)});
   }
+  if (auto failed = cipher.failure()) return fail(*failed);
   return plot_points;
 }
 

@@ -318,4 +318,33 @@ TEST_F(StoryCommands, ActSummaryRowsFromOutsideFillTheirActsAndOddIndexesAreIgno
   EXPECT_EQ(acts.size(), 5u);
 }
 
+TEST_F(StoryCommands, AStoredTextThatCannotBeDecryptedFailsTheWholePlanAndNothingPartialIsAnswered) {
+  build_plan();
+  struct Case {
+    const char* table;
+    const char* column;
+    const char* where;
+    bool in_chapter_story_of_c2;
+  };
+  const Case cases[] = {
+      {"book_incidents", "title", "incident_id='i1'", true},
+      {"book_plot_points", "title", "plot_point_id='p1'", false},
+      {"book_chapter_infos", "summary", "chapter_info_id='l4'", true},
+      {"book_chapters", "title", "chapter_id='c2'", false},
+      {"book_issues", "name", "issue_id='s1'", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + "." + c.column);
+    const std::string where = std::string(" WHERE ") + c.where;
+    const std::string stored = text(std::string("SELECT ") + c.column + " FROM " + c.table + where);
+    sql(std::string("UPDATE ") + c.table + " SET " + c.column + "='not-a-cipher-text'" + where);
+    EXPECT_NE(refused("get_book_story", json{{"data", {{"bookId", book}}}}.dump()), "");
+    if (c.in_chapter_story_of_c2) {
+      EXPECT_NE(refused("get_chapter_story", json{{"chapterId", "c2"}}.dump()), "");
+    }
+    sql(std::string("UPDATE ") + c.table + " SET " + c.column + "='" + stored + "'" + where);
+  }
+  EXPECT_EQ(json::parse(story())["acts"][1]["incidents"][0]["title"], "Le vol");
+}
+
 }  // namespace

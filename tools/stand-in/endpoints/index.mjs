@@ -18,9 +18,11 @@ import * as sorvane from './sorvane.mjs';
 import * as story from './story.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
+import * as worlds from './worlds.mjs';
 
 export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters, characters];
 families.push(libraryControl, books, bookImport, series);
 families.push(story);
 families.push(bookExport);
 families.push(sorvane, languageTools);
+families.push(worlds);

@@ -46,6 +46,8 @@ export class Store {
     // Characters by id, of books and of series (endpoints/characters.mjs).
     this.characters = { book: new Map(), series: new Map() };
     this.ai = new AiShelf();
+    // Worlds by id, of books and of series (endpoints/worlds.mjs).
+    this.worlds = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 

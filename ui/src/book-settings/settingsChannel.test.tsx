@@ -125,7 +125,7 @@ describe('pushing a linked field to the series', () => {
     const Wrapper = wrapperOf(setup, addToQueue);
     render(
       <Wrapper>
-        <SyncFieldWrapper seriesElementId="sc1" seriesValue="Ana" bookValue="Anna" bookElementId="c1" field="name" elementType="character" onPull={() => {}} onPushed={() => {}}>
+        <SyncFieldWrapper seriesElementId="sc1" seriesValue="Ana" currentValue="Anna" bookElementId="c1" field="name" elementType="character" onDownload={() => {}}>
           <span />
         </SyncFieldWrapper>
       </Wrapper>,

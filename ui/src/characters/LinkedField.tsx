@@ -14,12 +14,12 @@ export function LinkedField({ data, character, field, children }: { data: Charac
     <SyncFieldWrapper
       seriesElementId={character.seriesCharacterId}
       seriesValue={seriesValue}
-      bookValue={fieldText(character, field)}
+      currentValue={fieldText(character, field)}
       bookElementId={character.id ?? ''}
       field={field}
       elementType="character"
-      onPull={() => data.setSelectedCharacter((current) => pulled(current, field, seriesValue))}
-      onPushed={() => void data.refreshSeriesCharacters()}
+      onDownload={() => data.setSelectedCharacter((current) => pulled(current, field, seriesValue))}
+      onSyncComplete={() => void data.refreshSeriesCharacters()}
     >
       {children}
     </SyncFieldWrapper>

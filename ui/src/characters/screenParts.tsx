@@ -100,7 +100,8 @@ export function CharacterHeader({ data, onDelete }: { data: CharacterData; onDel
       onCancel={() => void data.exitEditMode(false)}
       onSave={() => void data.exitEditMode(true)}
       onDelete={selected?.id ? onDelete : undefined}
-      onExport={data.bookSeriesId && selected?.id && !selected.seriesCharacterId ? () => void data.exportToSeries() : undefined}
+      onExport={() => void data.exportToSeries()}
+      showExport={Boolean(data.bookSeriesId && selected?.id && !selected.seriesCharacterId)}
     />
   );
 }

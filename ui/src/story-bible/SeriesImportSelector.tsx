@@ -8,7 +8,7 @@ interface Props {
   availableItems: { id: string; name: string }[];
   onImport: (id: string) => Promise<unknown> | unknown;
   placeholder: string;
-  label: string;
+  label?: string;
 }
 
 // A series element copied into a book, for every story-bible screen: a
@@ -32,22 +32,24 @@ export function SeriesImportSelector({ availableItems, onImport, placeholder, la
 
   return (
     <div className="flex flex-col gap-3 rounded-xl border border-primary/30 bg-primary/5 p-4">
-      <span className="flex items-center gap-2 text-sm font-semibold text-primary">
-        <Download size={15} aria-hidden />
-        {label}
-      </span>
+      {label && (
+        <span className="flex items-center gap-2 text-sm font-semibold text-primary">
+          <Download size={15} aria-hidden />
+          {label}
+        </span>
+      )}
       <FieldRow
         input={
           <SelectBox
             data={availableItems.map((item) => ({ value: item.id, label: item.name }))}
             defaultValue={chosen}
             placeholder={placeholder}
-            label={label}
+            label={label ?? placeholder}
             onChangeCallBack={(event) => setChosen(event.target.value === '0' ? '' : event.target.value)}
           />
         }
         addButtonCallBack={() => void run()}
-        addLabel={label}
+        addLabel={label ?? placeholder}
         isAddButtonDisabled={chosen === '' || running}
       />
     </div>

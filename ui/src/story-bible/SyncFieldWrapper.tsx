@@ -1,4 +1,4 @@
-import { Download, Upload } from 'lucide-react';
+import { ArrowDown, ArrowUp } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
@@ -15,12 +15,14 @@ import { messageOf } from '../shared/messageOf';
 interface Props {
   seriesElementId?: string | null;
   seriesValue: string;
-  bookValue: string;
+  currentValue: string;
   bookElementId: string;
   field: string;
   elementType: string;
-  onPull: () => void;
-  onPushed: () => void;
+  // Copies the series value into the screen's record; nothing is sent.
+  onDownload: () => void;
+  // After a push the series accepted (the screen reloads the series list).
+  onSyncComplete?: () => void;
   children: ReactNode;
 }
 
@@ -31,7 +33,7 @@ interface PushAnswer {
 
 // One field of a book element linked to a series element, with the pull
 // and push of its value; without a link the field alone.
-export function SyncFieldWrapper({ seriesElementId, seriesValue, bookValue, bookElementId, field, elementType, onPull, onPushed, children }: Props) {
+export function SyncFieldWrapper({ seriesElementId, seriesValue, currentValue, bookElementId, field, elementType, onDownload, onSyncComplete, children }: Props) {
   const t = useTranslations('syncField');
   const alerts = useAlerts();
   const { book } = useBook();
@@ -41,20 +43,21 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, bookValue, book
   const [pushing, setPushing] = useState(false);
   if (!seriesElementId) return <>{children}</>;
 
-  const differs = seriesValue !== bookValue;
+  const differs = seriesValue !== currentValue;
   const push = async () => {
+    if (pushing) return;
     setPushing(true);
     try {
-      const data = { syncType: elementType, bookElementId, field, value: bookValue };
+      const data = { syncType: elementType, bookElementId, field, value: currentValue };
       // Not queued for the open book's local copy: the back end has no
       // series_sync_upload yet, and a replay that cannot succeed would hold
       // every later change of the queue behind it.
       const answer = (isCurrentlyOffline() || book?.localBook
         ? await invokePlannedCommand<PushAnswer>('series_sync_upload', { data })
-        : await apiPost('series/propagate', { type: elementType, bookElementId, field, value: bookValue }, session.accessToken, lang)) as PushAnswer;
+        : await apiPost('series/propagate', { type: elementType, bookElementId, field, value: currentValue }, session.accessToken, lang)) as PushAnswer;
       if (answer?.success) {
         alerts.successMessage(t('uploadSuccess', { count: answer.updatedCount ?? 0 }));
-        onPushed();
+        onSyncComplete?.();
       }
     } catch (failure) {
       alerts.errorMessage(messageOf(failure));
@@ -65,9 +68,9 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, bookValue, book
 
   return (
     <div className="flex items-end gap-1">
-      <IconButton icon={Download} size="sm" tooltip={t('downloadTooltip')} disabled={!differs} onClick={onPull} />
+      <IconButton icon={ArrowDown} size="sm" variant={differs ? 'primary' : 'muted'} tooltip={t('downloadTooltip')} disabled={!differs} onClick={onDownload} />
       <div className="min-w-0 flex-1">{children}</div>
-      <IconButton icon={Upload} size="sm" tooltip={t('uploadTooltip')} disabled={!differs || pushing} onClick={push} />
+      <IconButton icon={ArrowUp} size="sm" variant={differs && !pushing ? 'primary' : 'muted'} tooltip={t('uploadTooltip')} disabled={!differs || pushing} onClick={push} />
     </div>
   );
 }

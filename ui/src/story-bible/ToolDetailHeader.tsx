@@ -1,54 +1,52 @@
-import { ArrowLeft, Pencil, Save, Share2, Trash2, X } from 'lucide-react';
+import { ArrowLeft, Pencil, Plus, Save, Share2, Trash2, X } from 'lucide-react';
 
 import { Button } from '../components/Button';
 import { useTranslations } from '../i18n/useTranslations';
+import { IconButton } from '../layout/IconButton';
 
 interface Props {
-  mode: 'list' | 'detail' | 'edit';
+  // "mode" is the older name of viewMode; either may be given.
+  viewMode?: 'list' | 'detail' | 'edit';
+  mode?: 'list' | 'detail' | 'edit';
   title: string;
-  isNew: boolean;
+  // Shown while the title is empty.
+  defaultTitle?: string;
+  isNew?: boolean;
   onBack: () => void;
-  onEdit: () => void;
-  onCancel: () => void;
-  onSave: () => void;
+  onEdit?: () => void;
+  onCancel?: () => void;
+  onSave?: () => void;
   onDelete?: () => void;
   onExport?: () => void;
+  showExport?: boolean;
+  showDelete?: boolean;
 }
 
-// The head of a story-bible element's detail or edit view; nothing in the list.
-export function ToolDetailHeader({ mode, title, isNew, onBack, onEdit, onCancel, onSave, onDelete, onExport }: Props) {
+// The head of a story-bible element's detail or edit view; nothing in the
+// list. Each action is an icon button named by its tooltip.
+export function ToolDetailHeader({
+  viewMode, mode, title, defaultTitle, isNew = false, onBack, onEdit, onCancel, onSave, onDelete, onExport,
+  showExport = false, showDelete = true,
+}: Props) {
   const t = useTranslations('common');
-  if (mode === 'list') return null;
+  const shown = viewMode ?? mode ?? 'list';
+  if (shown === 'list') return null;
   return (
-    <div className="flex flex-wrap items-center gap-2 border-b border-secondary pb-3">
-      <Button variant="ghost" size="sm" icon={ArrowLeft} onClick={onBack}>
+    <div className="flex items-center gap-2 border-b border-secondary pb-3">
+      <Button variant="secondary" size="sm" icon={ArrowLeft} onClick={onBack}>
         {t('back')}
       </Button>
-      <h3 className="min-w-0 flex-1 truncate font-display text-lg text-text-primary">{title}</h3>
-      {mode === 'detail' ? (
+      <h3 className="min-w-0 flex-1 truncate text-center font-display text-lg text-text-primary">{title || defaultTitle}</h3>
+      {shown === 'detail' ? (
         <>
-          {onExport && (
-            <Button variant="secondary" size="sm" icon={Share2} onClick={onExport}>
-              {t('exportToSeries')}
-            </Button>
-          )}
-          <Button variant="secondary" size="sm" icon={Pencil} onClick={onEdit}>
-            {t('edit')}
-          </Button>
-          {onDelete && (
-            <Button variant="danger" size="sm" icon={Trash2} onClick={onDelete}>
-              {t('delete')}
-            </Button>
-          )}
+          {showExport && onExport && <IconButton icon={Share2} size="sm" variant="primary" tooltip={t('exportToSeries')} onClick={onExport} />}
+          {onEdit && <IconButton icon={Pencil} size="sm" variant="primary" tooltip={t('edit')} onClick={onEdit} />}
+          {showDelete && onDelete && <IconButton icon={Trash2} size="sm" variant="danger" tooltip={t('delete')} onClick={onDelete} />}
         </>
       ) : (
         <>
-          <Button variant="secondary" size="sm" icon={X} onClick={onCancel}>
-            {t('cancel')}
-          </Button>
-          <Button variant="primary" size="sm" icon={Save} onClick={onSave}>
-            {isNew ? t('create') : t('save')}
-          </Button>
+          {onCancel && <IconButton icon={X} size="sm" variant="danger" tooltip={t('cancel')} onClick={onCancel} />}
+          {onSave && <IconButton icon={isNew ? Plus : Save} size="sm" variant="primary" tooltip={isNew ? t('create') : t('save')} onClick={onSave} />}
         </>
       )}
     </div>
