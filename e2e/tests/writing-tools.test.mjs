@@ -67,11 +67,12 @@ describe('writing tools', () => {
     const dialog = page.getByRole('dialog', { name: 'Extrait généré' });
     await dialog.getByText('La brume').waitFor();
     await dialog.getByRole('button', { name: 'Arrêter' }).click();
-    await page.locator('[data-kind="info"]').getByText('Génération arrêtée.', { exact: false }).waitFor();
+    await dialog.getByRole('button', { name: 'Re-générer' }).waitFor();
+    const toasts = await page.locator('[data-kind]').evaluateAll((all) => all.map((each) => `${each.dataset.kind}: ${each.textContent}`));
+    assert.ok(toasts.some((toast) => toast.startsWith('info: Génération arrêtée.')), JSON.stringify(toasts));
     await eventually(() => streamsOf(run, 'sorvane/ghostwriter/generate')[0]?.closedEarly === true);
     const [stream] = streamsOf(run, 'sorvane/ghostwriter/generate');
     assert.equal(stream.finished, false);
-    await dialog.getByRole('button', { name: 'Re-générer' }).waitFor();
     assert.ok(!(await dialog.innerText()).includes('porte grinça'), 'the rest is dropped');
     await page.getByText('120 crédits').waitFor();
   });

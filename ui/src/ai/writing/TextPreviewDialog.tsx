@@ -45,7 +45,8 @@ export function TextPreviewDialog({ value, isGenerating, onInsert, onRefresh, on
         </Button>
       }
     >
-      <div className="font-lora" data-testid="generated-text" data-generating={isGenerating}>
+      {/* tall from the start, so the dialog and its buttons stay in place while the text grows */}
+      <div className="min-h-[50vh] font-lora" data-testid="generated-text" data-generating={isGenerating}>
         {isGenerating && shown === '' ? (
           <div className="flex flex-col gap-3" aria-busy="true">
             {[100, 92, 96, 60].map((width) => (
