@@ -12,11 +12,13 @@
 #include "domains/guideline/commands.hpp"
 #include "domains/incident/commands.hpp"
 #include "domains/issue/commands.hpp"
+#include "domains/location/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
+#include "domains/series_location/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 
@@ -41,6 +43,8 @@ void register_all_commands(CommandTable& table) {
   domains::character::commands::register_commands(table);
   domains::series_character::commands::register_commands(table);
   domains::book_export::commands::register_commands(table);
+  domains::location::commands::register_commands(table);
+  domains::series_location::commands::register_commands(table);
 }
 
 }  // namespace app

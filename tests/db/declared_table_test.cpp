@@ -16,9 +16,11 @@
 #include "domains/guideline/records.hpp"
 #include "domains/incident/repo.hpp"
 #include "domains/issue/repo.hpp"
+#include "domains/location/records.hpp"
 #include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
+#include "domains/series_location/records.hpp"
 #include "domains/tombstone/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
@@ -75,7 +77,9 @@ using DeclaredRows = ::testing::Types<
     domains::incident::repo::IncidentQuery, domains::incident::repo::BookIncidentsTable,
     domains::incident::repo::SyncedIncidentResult, domains::issue::repo::IssueQuery,
     domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
-    domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult>;
+    domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult,
+    domains::location::BookLocationTable, domains::location::NewBookLocationRow, domains::location::LocationElementTable, domains::location::LocationSubElementTable, domains::location::SyncedLocationResult, domains::location::SyncedLocationElementResult, domains::location::SyncedLocationSubElementResult, domains::location::SectionUpdate, domains::location::ElementUpdate, domains::location::SubElementUpdate,
+    domains::series_location::SeriesLocationResult, domains::series_location::SeriesLocationElementResult, domains::series_location::SeriesLocationSubElementResult, domains::series_location::SyncedSeriesLocationResult, domains::series_location::SyncedSeriesLocationElementResult, domains::series_location::SyncedSeriesLocationSubElementResult, domains::series_location::SeriesLocationsTableResult, domains::series_location::SeriesLocationElementsTableResult, domains::series_location::SeriesLocationSubElementsTableResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {

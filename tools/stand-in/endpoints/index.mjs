@@ -11,6 +11,7 @@ import * as bookExport from './export.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
 import * as libraryControl from './library-control.mjs';
+import * as locations from './locations.mjs';
 import * as registration from './registration.mjs';
 import * as series from './series.mjs';
 import * as story from './story.mjs';
@@ -21,3 +22,4 @@ export const families = [control, auth, registration, user, changelog, sync, fee
 families.push(libraryControl, books, bookImport, series);
 families.push(story);
 families.push(bookExport);
+families.push(locations);

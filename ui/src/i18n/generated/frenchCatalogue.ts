@@ -35,6 +35,7 @@ import type inkarnIntroduction from '../locales/fr/inkarnIntroduction.json';
 import type inkarnLeftBar from '../locales/fr/inkarnLeftBar.json';
 import type inkarnTopBar from '../locales/fr/inkarnTopBar.json';
 import type issues from '../locales/fr/issues.json';
+import type locationComponent from '../locales/fr/locationComponent.json';
 import type loginForm from '../locales/fr/loginForm.json';
 import type loginPage from '../locales/fr/loginPage.json';
 import type mainChapter from '../locales/fr/mainChapter.json';
@@ -96,6 +97,7 @@ export interface FrenchCatalogue {
   inkarnLeftBar: typeof inkarnLeftBar;
   inkarnTopBar: typeof inkarnTopBar;
   issues: typeof issues;
+  locationComponent: typeof locationComponent;
   loginForm: typeof loginForm;
   loginPage: typeof loginPage;
   mainChapter: typeof mainChapter;
@@ -158,6 +160,7 @@ export const catalogueNamespaces = [
   'inkarnLeftBar',
   'inkarnTopBar',
   'issues',
+  'locationComponent',
   'loginForm',
   'loginPage',
   'mainChapter',
