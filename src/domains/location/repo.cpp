@@ -5,7 +5,6 @@
 namespace domains::location::repo {
 namespace {
 
-using error::internal_failure;
 using error::MessagePair;
 
 constexpr MessagePair list_pair{"Unable to retrieve locations.", "Impossible de récupérer les emplacements."};
@@ -64,19 +63,6 @@ constexpr MessagePair insert_sync_element_pair{"Unable to insert location elemen
 constexpr MessagePair insert_sync_sub_element_pair{"Unable to insert location sub-element.",
                                                    "Impossible d'insérer le sous-élément du lieu."};
 
-Result<bool> changed_rows(Result<std::int64_t> changed) {
-  if (!changed) return fail(changed.error());
-  return *changed > 0;
-}
-
-// The id once one row went in; the no-row pair otherwise.
-Result<std::string> inserted_id(Result<std::int64_t> inserted, Text id, const MessagePair& not_added,
-                                bool is_english) {
-  if (!inserted) return fail(inserted.error());
-  if (*inserted == 0) return internal_failure(not_added, is_english);
-  return id;
-}
-
 }  // namespace
 
 Result<std::vector<LocationQueryResult>> get_location(db::Connection& conn, Text user_id, Text book_id,
@@ -116,14 +102,14 @@ Result<std::string> insert_location(db::Connection& conn, Text user_id, Text sec
   row.loc_original_name = name_hash;
   row.last_update = last_update;
   row.series_location_id = series_location_id;
-  return inserted_id(db::insert_row(conn, row, add_section_pair, is_english), section_id, section_not_added_pair,
+  return db::inserted_id(db::insert_row(conn, row, add_section_pair, is_english), section_id, section_not_added_pair,
                      is_english);
 }
 
 Result<std::string> insert_location_element(db::Connection& conn, Text user_id, Text element_id, Text section_id,
                                             Text name, Text name_hash, std::int64_t last_update, bool is_english) {
   const LocationElementTable row{element_id, section_id, user_id, name, name_hash, std::string(), last_update};
-  return inserted_id(db::insert_row(conn, row, add_element_pair, is_english), element_id, element_not_added_pair,
+  return db::inserted_id(db::insert_row(conn, row, add_element_pair, is_english), element_id, element_not_added_pair,
                      is_english);
 }
 
@@ -131,21 +117,21 @@ Result<std::string> insert_location_sub_element(db::Connection& conn, Text user_
                                                 Text element_id, Text name, Text name_hash, std::int64_t last_update,
                                                 bool is_english) {
   const LocationSubElementTable row{sub_element_id, element_id, user_id, name, name_hash, std::string(), last_update};
-  return inserted_id(db::insert_row(conn, row, add_sub_element_pair, is_english), sub_element_id,
+  return db::inserted_id(db::insert_row(conn, row, add_sub_element_pair, is_english), sub_element_id,
                      sub_element_not_added_pair, is_english);
 }
 
 Result<bool> update_location_section(db::Connection& conn, Text user_id, Text section_id, Text name, Text name_hash,
                                      std::int64_t last_update, bool is_english) {
   const SectionUpdate row{name, name_hash, last_update};
-  return changed_rows(db::update_row(conn, row, " WHERE loc_id = ? AND user_id = ?", update_section_pair, is_english,
+  return db::any_changed(db::update_row(conn, row, " WHERE loc_id = ? AND user_id = ?", update_section_pair, is_english,
                                      section_id, user_id));
 }
 
 Result<bool> update_location_element(db::Connection& conn, Text user_id, Text element_id, Text name, Text name_hash,
                                      Text description, std::int64_t last_update, bool is_english) {
   const ElementUpdate row{name, name_hash, description, last_update};
-  return changed_rows(db::update_row(conn, row, " WHERE element_id = ? AND user_id = ?", update_element_pair,
+  return db::any_changed(db::update_row(conn, row, " WHERE element_id = ? AND user_id = ?", update_element_pair,
                                      is_english, element_id, user_id));
 }
 
@@ -153,7 +139,7 @@ Result<bool> update_location_sub_element(db::Connection& conn, Text user_id, Tex
                                          Text name_hash, Text description, std::int64_t last_update,
                                          bool is_english) {
   const SubElementUpdate row{name, name_hash, description, last_update};
-  return changed_rows(db::update_row(conn, row, " WHERE sub_element_id = ? AND user_id = ?", update_sub_element_pair,
+  return db::any_changed(db::update_row(conn, row, " WHERE sub_element_id = ? AND user_id = ?", update_sub_element_pair,
                                      is_english, sub_element_id, user_id));
 }
 
@@ -175,21 +161,21 @@ Result<bool> update_section_with_series_link(db::Connection& conn, Text user_id,
   sql += " WHERE loc_id=? AND user_id=?";
   values.push_back(section_id);
   values.push_back(user_id);
-  return changed_rows(db::run(conn, sql, update_section_pair, is_english, values));
+  return db::any_changed(db::run(conn, sql, update_section_pair, is_english, values));
 }
 
 Result<bool> delete_location_section(db::Connection& conn, Text user_id, Text section_id, bool is_english) {
-  return changed_rows(db::run(conn, "DELETE FROM book_location WHERE loc_id = ?1 AND user_id = ?2",
+  return db::any_changed(db::run(conn, "DELETE FROM book_location WHERE loc_id = ?1 AND user_id = ?2",
                               delete_section_pair, is_english, section_id, user_id));
 }
 
 Result<bool> delete_location_element(db::Connection& conn, Text user_id, Text element_id, bool is_english) {
-  return changed_rows(db::run(conn, "DELETE FROM location_element WHERE element_id = ?1 AND user_id = ?2",
+  return db::any_changed(db::run(conn, "DELETE FROM location_element WHERE element_id = ?1 AND user_id = ?2",
                               delete_element_pair, is_english, element_id, user_id));
 }
 
 Result<bool> delete_location_sub_element(db::Connection& conn, Text user_id, Text sub_element_id, bool is_english) {
-  return changed_rows(db::run(conn, "DELETE FROM location_sub_element WHERE sub_element_id = ?1 AND user_id = ?2",
+  return db::any_changed(db::run(conn, "DELETE FROM location_sub_element WHERE sub_element_id = ?1 AND user_id = ?2",
                               delete_sub_element_pair, is_english, sub_element_id, user_id));
 }
 
@@ -283,21 +269,21 @@ Result<bool> is_location_sub_element_exist(db::Connection& conn, Text user_id, T
 Result<bool> insert_sync_location(db::Connection& conn, Text section_id, Text book_id, Text user_id, Text name,
                                   Text name_hash, std::int64_t last_update, bool is_english) {
   const BookLocationTable row{section_id, book_id, user_id, name, name_hash, last_update};
-  return changed_rows(db::insert_row(conn, row, insert_sync_pair, is_english));
+  return db::any_changed(db::insert_row(conn, row, insert_sync_pair, is_english));
 }
 
 Result<bool> insert_sync_location_element(db::Connection& conn, Text element_id, Text section_id, Text user_id,
                                           Text name, Text name_hash, OptionalText description,
                                           std::int64_t last_update, bool is_english) {
   const LocationElementTable row{element_id, section_id, user_id, name, name_hash, description, last_update};
-  return changed_rows(db::insert_row(conn, row, insert_sync_element_pair, is_english));
+  return db::any_changed(db::insert_row(conn, row, insert_sync_element_pair, is_english));
 }
 
 Result<bool> insert_sync_location_sub_element(db::Connection& conn, Text sub_element_id, Text element_id,
                                               Text user_id, Text name, Text name_hash, OptionalText description,
                                               std::int64_t last_update, bool is_english) {
   const LocationSubElementTable row{sub_element_id, element_id, user_id, name, name_hash, description, last_update};
-  return changed_rows(db::insert_row(conn, row, insert_sync_sub_element_pair, is_english));
+  return db::any_changed(db::insert_row(conn, row, insert_sync_sub_element_pair, is_english));
 }
 
 }  // namespace domains::location::repo
