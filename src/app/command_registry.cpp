@@ -19,8 +19,10 @@
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
 #include "domains/series_location/commands.hpp"
+#include "domains/series_world/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
+#include "domains/world/commands.hpp"
 
 namespace app {
 
@@ -45,6 +47,8 @@ void register_all_commands(CommandTable& table) {
   domains::book_export::commands::register_commands(table);
   domains::location::commands::register_commands(table);
   domains::series_location::commands::register_commands(table);
+  domains::world::commands::register_commands(table);
+  domains::series_world::commands::register_commands(table);
 }
 
 }  // namespace app

@@ -21,7 +21,9 @@
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
 #include "domains/series_location/records.hpp"
+#include "domains/series_world/records.hpp"
 #include "domains/tombstone/records.hpp"
+#include "domains/world/records.hpp"
 #include "support/declared_rows.hpp"
 #include "support/temp_folder.hpp"
 
@@ -79,7 +81,16 @@ using DeclaredRows = ::testing::Types<
     domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
     domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult,
     domains::location::BookLocationTable, domains::location::NewBookLocationRow, domains::location::LocationElementTable, domains::location::LocationSubElementTable, domains::location::SyncedLocationResult, domains::location::SyncedLocationElementResult, domains::location::SyncedLocationSubElementResult, domains::location::SectionUpdate, domains::location::ElementUpdate, domains::location::SubElementUpdate,
-    domains::series_location::SeriesLocationResult, domains::series_location::SeriesLocationElementResult, domains::series_location::SeriesLocationSubElementResult, domains::series_location::SyncedSeriesLocationResult, domains::series_location::SyncedSeriesLocationElementResult, domains::series_location::SyncedSeriesLocationSubElementResult, domains::series_location::SeriesLocationsTableResult, domains::series_location::SeriesLocationElementsTableResult, domains::series_location::SeriesLocationSubElementsTableResult>;
+    domains::series_location::SeriesLocationResult, domains::series_location::SeriesLocationElementResult, domains::series_location::SeriesLocationSubElementResult, domains::series_location::SyncedSeriesLocationResult, domains::series_location::SyncedSeriesLocationElementResult, domains::series_location::SyncedSeriesLocationSubElementResult, domains::series_location::SeriesLocationsTableResult, domains::series_location::SeriesLocationElementsTableResult, domains::series_location::SeriesLocationSubElementsTableResult,
+    domains::world::repo::BookWorldTable, domains::world::repo::NewBookWorldRow, domains::world::repo::WorldSheetUpdate,
+    domains::world::repo::LinkedWorldSheetUpdate, domains::world::repo::BookWorldElementsTable,
+    domains::world::repo::WorldElementSave, domains::world::repo::WorldElementSyncUpdate,
+    domains::world::repo::SyncedWorldResult, domains::world::repo::SyncedWorldElementResult,
+    domains::series_world::repo::SeriesWorldsTableResult, domains::series_world::repo::NewSeriesWorldRow,
+    domains::series_world::repo::SeriesWorldSheetUpdate, domains::series_world::repo::SeriesWorldSyncUpdate,
+    domains::series_world::repo::SeriesWorldElementsTableResult,
+    domains::series_world::repo::SeriesWorldElementSyncUpdate, domains::series_world::repo::SyncedSeriesWorldResult,
+    domains::series_world::repo::SyncedSeriesWorldElementResult>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 
 TYPED_TEST(DeclaredRow, MatchesTheSchema) {

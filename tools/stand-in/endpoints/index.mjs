@@ -17,9 +17,11 @@ import * as series from './series.mjs';
 import * as story from './story.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
+import * as worlds from './worlds.mjs';
 
 export const families = [control, auth, registration, user, changelog, sync, feedback, crashReport, chapters, characters];
 families.push(libraryControl, books, bookImport, series);
 families.push(story);
 families.push(bookExport);
 families.push(locations);
+families.push(worlds);

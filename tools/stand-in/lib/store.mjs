@@ -42,6 +42,8 @@ export class Store {
     this.stories = new Map(); // book id -> the story plan of a server book
     // Characters by id, of books and of series (endpoints/characters.mjs).
     this.characters = { book: new Map(), series: new Map() };
+    // Worlds by id, of books and of series (endpoints/worlds.mjs).
+    this.worlds = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });
   }
 

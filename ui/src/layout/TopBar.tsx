@@ -29,7 +29,7 @@ export function TopBar() {
   const showCredits = !isCurrentlyOffline() && book?.sorvaneEnabled !== false;
   return (
     <header className="relative flex h-14 shrink-0 items-center justify-between px-4">
-      <div className="relative z-10 flex items-center gap-2.5">
+      <div className="relative z-10 flex shrink-0 items-center gap-2.5">
         <img src="/velkora-logo-ico-only.png" alt={t('logoAlt')} width={24} height={24} className="h-6 w-6" />
         <span className="font-display text-lg tracking-wide text-text-primary">Inkarn</span>
         {book && (
@@ -42,14 +42,16 @@ export function TopBar() {
         {chapter && <VersionSelector />}
       </div>
       {book && (
-        <div className="pointer-events-none absolute inset-x-0 flex items-center justify-center gap-3">
-          <span className="h-5 w-0.5 rounded bg-primary" />
-          <span className="font-display text-text-primary">{book.title}</span>
-          {book.subTitle && <span className="text-sm text-muted italic">{book.subTitle}</span>}
-          <span className="h-5 w-0.5 rounded bg-primary" />
+        // Between the two groups rather than over them: a long title or a
+        // narrow window shortens the title instead of hiding it under the selectors.
+        <div className="pointer-events-none flex min-w-0 flex-1 items-center justify-center gap-3 px-3">
+          <span className="h-5 w-0.5 shrink-0 rounded bg-primary" />
+          <span className="truncate font-display text-text-primary">{book.title}</span>
+          {book.subTitle && <span className="truncate text-sm text-muted italic">{book.subTitle}</span>}
+          <span className="h-5 w-0.5 shrink-0 rounded bg-primary" />
         </div>
       )}
-      <div className="relative z-10 flex items-center gap-2">
+      <div className="relative z-10 flex shrink-0 items-center gap-2">
         {showCredits && <CreditsBadge />}
         <OfflineToggle />
         <ThemeButton />

@@ -126,6 +126,32 @@ export interface AddSeriesLocationSubElementData {
   description?: string | null;
 }
 
+export interface AddSeriesWorldData {
+  seriesId: string;
+  name: string;
+}
+
+export interface AddSeriesWorldElementData {
+  worldId: string;
+  elementType: number;
+  name: string;
+  description?: string | null;
+}
+
+export interface AddWorldData {
+  bookId: string;
+  worldName: string;
+  id?: string | null;
+  seriesWorldId?: string | null;
+}
+
+export interface AddWorldElementData {
+  worldId: string;
+  elementName: string;
+  elementType: string;
+  id?: string | null;
+}
+
 export interface Attribute {
   id: string;
   name: string;
@@ -367,6 +393,11 @@ export interface DeleteSeriesLocationSubElementData {
   deletedAt: number;
 }
 
+export interface DeleteSeriesWorldElementData {
+  elementId: string;
+  deletedAt: number;
+}
+
 export interface Element {
   id: string;
   name: string;
@@ -434,6 +465,10 @@ export interface GetSeriesLocationListData {
   seriesId: string;
 }
 
+export interface GetSeriesWorldListData {
+  seriesId: string;
+}
+
 export interface GetStoryData {
   bookId: string;
 }
@@ -442,6 +477,10 @@ export interface GetWholeChapterData {
   id: string;
   bookId: string;
   version: number;
+}
+
+export interface GetWorldsData {
+  bookId: string;
 }
 
 export interface GuideLineAI {
@@ -612,6 +651,12 @@ export interface RemovePlotPointData {
   deletedAt: number;
 }
 
+export interface RemoveWorldElementData {
+  elementId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
 export interface ReorderSeriesBooksData {
   seriesId: string;
   bookIds: string[];
@@ -731,6 +776,43 @@ export interface SeriesLocationSubElementProps {
   description: string;
 }
 
+export interface SeriesWorldElementProps {
+  id: string;
+  name: string;
+  description: string;
+}
+
+export interface SeriesWorldListProps {
+  id: string;
+  name: string;
+  history: string;
+  politics: string;
+  economy: string;
+  religion: string;
+  languages: string;
+  laws: SeriesWorldElementProps[];
+  biomes: SeriesWorldElementProps[];
+  issues: SeriesWorldElementProps[];
+  customs: SeriesWorldElementProps[];
+  kingdoms: SeriesWorldElementProps[];
+  climate: SeriesWorldElementProps[];
+  resources: SeriesWorldElementProps[];
+  wildlife: SeriesWorldElementProps[];
+  arts: SeriesWorldElementProps[];
+  ethnicGroups: SeriesWorldElementProps[];
+  socialClasses: SeriesWorldElementProps[];
+  importantCharacters: SeriesWorldElementProps[];
+}
+
+export interface SeriesWorldUpdateProps {
+  name: string;
+  history?: string | null;
+  politics?: string | null;
+  economy?: string | null;
+  religion?: string | null;
+  languages?: string | null;
+}
+
 export interface SubElement {
   id: string;
   name: string;
@@ -825,6 +907,11 @@ export interface UpdateSeriesData {
   description: string;
 }
 
+export interface UpdateSeriesWorldData {
+  worldId: string;
+  world: SeriesWorldUpdateProps;
+}
+
 export interface UpdateStoryData {
   bookId: string;
   acts: ActProps[];
@@ -838,12 +925,81 @@ export interface UpdateUserData {
   authorName?: string | null;
 }
 
+export interface UpdateWorldDataCmd {
+  world: WorldPropsInput;
+}
+
 export interface UserInfoResponse {
   id: string;
   username: string;
   email: string;
   authorName: string;
   groupId: number;
+}
+
+export interface WorldElementInput {
+  id: string;
+  name: string;
+  description: string;
+  type?: number | null;
+}
+
+export interface WorldElement {
+  id: string;
+  name: string;
+  description: string;
+  type: number | null;
+}
+
+export interface WorldListResponse {
+  worlds: WorldProps[];
+  enabled: boolean;
+}
+
+export interface WorldPropsInput {
+  id: string;
+  name: string;
+  history: string;
+  politics: string;
+  economy: string;
+  religion: string;
+  languages: string;
+  laws: WorldElementInput[];
+  biomes: WorldElementInput[];
+  issues: WorldElementInput[];
+  customs: WorldElementInput[];
+  kingdoms: WorldElementInput[];
+  climate: WorldElementInput[];
+  resources: WorldElementInput[];
+  wildlife: WorldElementInput[];
+  arts: WorldElementInput[];
+  ethnicGroups: WorldElementInput[];
+  socialClasses: WorldElementInput[];
+  importantCharacters: WorldElementInput[];
+  seriesWorldId?: string | null;
+}
+
+export interface WorldProps {
+  id: string;
+  name: string;
+  history: string;
+  politics: string;
+  economy: string;
+  religion: string;
+  languages: string;
+  laws: WorldElement[];
+  biomes: WorldElement[];
+  issues: WorldElement[];
+  customs: WorldElement[];
+  kingdoms: WorldElement[];
+  climate: WorldElement[];
+  resources: WorldElement[];
+  wildlife: WorldElement[];
+  arts: WorldElement[];
+  ethnicGroups: WorldElement[];
+  socialClasses: WorldElement[];
+  importantCharacters: WorldElement[];
+  seriesWorldId: string | null;
 }
 
 export interface BackEndCommands {
@@ -905,6 +1061,22 @@ export interface BackEndCommands {
   };
   add_series_location_sub_element: {
     args: { data: AddSeriesLocationSubElementData; };
+    answer: string;
+  };
+  add_series_world: {
+    args: { data: AddSeriesWorldData; };
+    answer: string;
+  };
+  add_series_world_element: {
+    args: { data: AddSeriesWorldElementData; };
+    answer: string;
+  };
+  add_world: {
+    args: { data: AddWorldData; };
+    answer: string;
+  };
+  add_world_element: {
+    args: { data: AddWorldElementData; };
     answer: string;
   };
   auto_migrate_electron: {
@@ -977,6 +1149,10 @@ export interface BackEndCommands {
   };
   delete_series_location_sub_element: {
     args: { data: DeleteSeriesLocationSubElementData; };
+    answer: boolean;
+  };
+  delete_series_world_element: {
+    args: { data: DeleteSeriesWorldElementData; };
     answer: boolean;
   };
   dev_reset_all: {
@@ -1079,6 +1255,10 @@ export interface BackEndCommands {
     args: { data: GetSeriesLocationListData; };
     answer: SeriesLocationListProps[];
   };
+  get_series_world_list: {
+    args: { data: GetSeriesWorldListData; };
+    answer: SeriesWorldListProps[];
+  };
   get_token: {
     args: Record<string, never>;
     answer: string | null;
@@ -1098,6 +1278,10 @@ export interface BackEndCommands {
   get_whole_chapter: {
     args: { data: GetWholeChapterData; };
     answer: ChapterProps;
+  };
+  get_worlds: {
+    args: { data: GetWorldsData; };
+    answer: WorldListResponse;
   };
   import_from_electron: {
     args: { data: ImportMigrationData; };
@@ -1154,6 +1338,10 @@ export interface BackEndCommands {
   remove_token: {
     args: Record<string, never>;
     answer: null;
+  };
+  remove_world_element: {
+    args: { data: RemoveWorldElementData; };
+    answer: boolean;
   };
   reorder_series_books: {
     args: { data: ReorderSeriesBooksData; };
@@ -1215,8 +1403,16 @@ export interface BackEndCommands {
     args: { data: UpdateSeriesCharacterData; };
     answer: boolean;
   };
+  update_series_world: {
+    args: { data: UpdateSeriesWorldData; };
+    answer: boolean;
+  };
   update_user_info: {
     args: { data: UpdateUserData; };
+    answer: boolean;
+  };
+  update_world: {
+    args: { data: UpdateWorldDataCmd; };
     answer: boolean;
   };
 }
@@ -1237,6 +1433,10 @@ export const backEndCommandNames = [
   'add_series_location_element',
   'add_series_location_section',
   'add_series_location_sub_element',
+  'add_series_world',
+  'add_series_world_element',
+  'add_world',
+  'add_world_element',
   'auto_migrate_electron',
   'check_electron_migration',
   'create_book',
@@ -1255,6 +1455,7 @@ export const backEndCommandNames = [
   'delete_series_location',
   'delete_series_location_element',
   'delete_series_location_sub_element',
+  'delete_series_world_element',
   'dev_reset_all',
   'export_book',
   'get_ai_guideline',
@@ -1280,11 +1481,13 @@ export const backEndCommandNames = [
   'get_series_for_book',
   'get_series_list',
   'get_series_location_list',
+  'get_series_world_list',
   'get_token',
   'get_tombstones_since',
   'get_user_encryption_key',
   'get_user_info',
   'get_whole_chapter',
+  'get_worlds',
   'import_from_electron',
   'init_user',
   'offline_mode_get',
@@ -1299,6 +1502,7 @@ export const backEndCommandNames = [
   'remove_issue',
   'remove_plot_point',
   'remove_token',
+  'remove_world_element',
   'reorder_series_books',
   'save_chapter_content',
   'set_token',
@@ -1314,5 +1518,7 @@ export const backEndCommandNames = [
   'update_locations',
   'update_series',
   'update_series_character',
+  'update_series_world',
   'update_user_info',
+  'update_world',
 ] as const;

@@ -1,4 +1,4 @@
-// Records of book worlds and their elements in twelve categories.
+// Records of book and series worlds and their elements in twelve sections.
 
 export const worldElementLists = [
   'laws', 'biomes', 'issues', 'customs', 'kingdoms', 'climate', 'resources', 'wildlife', 'arts', 'ethnicGroups',
@@ -6,25 +6,8 @@ export const worldElementLists = [
 ] as const;
 export type WorldElementList = (typeof worldElementLists)[number];
 
-export interface WorldElement {
-  id: string;
-  name: string;
-  description: string;
-  type?: number | null;
-}
-
-export type WorldProps = {
-  id: string;
-  name: string;
-  history: string;
-  politics: string;
-  economy: string;
-  religion: string;
-  languages: string;
-  seriesWorldId?: string | null;
-} & Record<WorldElementList, WorldElement[]>;
-
-export interface WorldListResponse {
-  worlds: WorldProps[];
-  enabled: boolean;
-}
+// The sheets and lists as the back end reads and answers them.
+export type {
+  SeriesWorldElementProps, SeriesWorldListProps, WorldElement, WorldElementInput, WorldListResponse, WorldProps,
+  WorldPropsInput,
+} from '../generated/commandTable';

@@ -59,6 +59,8 @@ import type terms from '../locales/fr/terms.json';
 import type textEditor from '../locales/fr/textEditor.json';
 import type userEditorSettings from '../locales/fr/userEditorSettings.json';
 import type userMenu from '../locales/fr/userMenu.json';
+import type worldElementComponent from '../locales/fr/worldElementComponent.json';
+import type worldSetting from '../locales/fr/worldSetting.json';
 
 export interface FrenchCatalogue {
   aboutEditors: typeof aboutEditors;
@@ -121,6 +123,8 @@ export interface FrenchCatalogue {
   textEditor: typeof textEditor;
   userEditorSettings: typeof userEditorSettings;
   userMenu: typeof userMenu;
+  worldElementComponent: typeof worldElementComponent;
+  worldSetting: typeof worldSetting;
 }
 
 export const catalogueNamespaces = [
@@ -184,4 +188,6 @@ export const catalogueNamespaces = [
   'textEditor',
   'userEditorSettings',
   'userMenu',
+  'worldElementComponent',
+  'worldSetting',
 ] as const;
