@@ -14,6 +14,7 @@ import * as libraryControl from './library-control.mjs';
 import * as registration from './registration.mjs';
 import * as languageTools from './language-tools.mjs';
 import * as series from './series.mjs';
+import * as spells from './spells.mjs';
 import * as sorvane from './sorvane.mjs';
 import * as story from './story.mjs';
 import * as sync from './sync.mjs';
@@ -24,5 +25,6 @@ export const families = [control, auth, registration, user, changelog, sync, fee
 families.push(libraryControl, books, bookImport, series);
 families.push(story);
 families.push(bookExport);
+families.push(spells);
 families.push(sorvane, languageTools);
 families.push(worlds);

@@ -45,6 +45,8 @@ export class Store {
     this.stories = new Map(); // book id -> the story plan of a server book
     // Characters by id, of books and of series (endpoints/characters.mjs).
     this.characters = { book: new Map(), series: new Map() };
+    // Spells and spell tags by id, of books and of series (endpoints/spells.mjs).
+    this.spells = { book: new Map(), series: new Map(), bookTags: new Map(), seriesTags: new Map() };
     this.ai = new AiShelf();
     // Worlds by id, of books and of series (endpoints/worlds.mjs).
     this.worlds = { book: new Map(), series: new Map() };
