@@ -43,6 +43,7 @@ import type inkarnLeftBar from '../locales/fr/inkarnLeftBar.json';
 import type inkarnTopBar from '../locales/fr/inkarnTopBar.json';
 import type inspireMe from '../locales/fr/inspireMe.json';
 import type issues from '../locales/fr/issues.json';
+import type locationComponent from '../locales/fr/locationComponent.json';
 import type loginForm from '../locales/fr/loginForm.json';
 import type loginPage from '../locales/fr/loginPage.json';
 import type mainChapter from '../locales/fr/mainChapter.json';
@@ -132,6 +133,7 @@ export interface FrenchCatalogue {
   inkarnTopBar: typeof inkarnTopBar;
   inspireMe: typeof inspireMe;
   issues: typeof issues;
+  locationComponent: typeof locationComponent;
   loginForm: typeof loginForm;
   loginPage: typeof loginPage;
   mainChapter: typeof mainChapter;
@@ -222,6 +224,7 @@ export const catalogueNamespaces = [
   'inkarnTopBar',
   'inspireMe',
   'issues',
+  'locationComponent',
   'loginForm',
   'loginPage',
   'mainChapter',
