@@ -8,6 +8,7 @@
 #include "domains/chapter/link_commands.hpp"
 #include "domains/chapter_content/commands.hpp"
 #include "domains/character/commands.hpp"
+#include "domains/exchange/commands.hpp"
 #include "domains/export/commands.hpp"
 #include "domains/guideline/commands.hpp"
 #include "domains/incident/commands.hpp"
@@ -17,6 +18,7 @@
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
+#include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
@@ -45,6 +47,8 @@ void register_all_commands(CommandTable& table) {
   domains::book_export::commands::register_commands(table);
   domains::world::commands::register_commands(table);
   domains::series_world::commands::register_commands(table);
+  domains::exchange::commands::register_commands(table);
+  domains::series_sync::commands::register_commands(table);
 }
 
 }  // namespace app

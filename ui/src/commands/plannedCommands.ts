@@ -43,10 +43,8 @@ export const plannedCommandNames = [
   'get_synced_books',
   'get_synced_series',
   'move_note',
-  'series_sync_upload',
   'sync_book_to_client',
   'sync_book_to_server',
-  'sync_save_book',
   'sync_save_series',
   'sync_series_to_client',
   'sync_series_to_server',
@@ -58,7 +56,6 @@ export const plannedCommandNames = [
   'update_series_spell_tag',
   'update_spell',
   'update_spell_tag',
-  'upload_book_to_server',
   'upload_series_to_server',
 ] as const;
 

@@ -3,8 +3,8 @@ import { invokeCommand, invokePlannedCommand } from './invokeCommand';
 import type { BookSyncCompare, CompleteBook, CompleteSeries } from './records/exchange';
 import type { SyncedBookFull, SyncedSeries, TombstoneInput } from './records/sync';
 
-export const uploadBookToServer = (bookId: string) => invokePlannedCommand<CompleteBook>('upload_book_to_server', { bookId });
-export const syncSaveBook = (book: CompleteBook) => invokePlannedCommand<boolean>('sync_save_book', { data: book });
+export const uploadBookToServer = (bookId: string) => invokeCommand('upload_book_to_server', { bookId });
+export const syncSaveBook = (book: CompleteBook) => invokeCommand('sync_save_book', { data: book as never });
 
 export const getSyncedBooks = () => invokePlannedCommand<SyncedBookFull[]>('get_synced_books');
 export const getSyncedSeries = () => invokePlannedCommand<SyncedSeries[]>('get_synced_series');
