@@ -18,8 +18,10 @@
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
+#include "domains/series_spell/commands.hpp"
 #include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
+#include "domains/spell/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 #include "domains/world/commands.hpp"
@@ -44,6 +46,8 @@ void register_all_commands(CommandTable& table) {
   domains::issue::commands::register_commands(table);
   domains::character::commands::register_commands(table);
   domains::series_character::commands::register_commands(table);
+  domains::spell::commands::register_commands(table);
+  domains::series_spell::commands::register_commands(table);
   domains::book_export::commands::register_commands(table);
   domains::world::commands::register_commands(table);
   domains::series_world::commands::register_commands(table);

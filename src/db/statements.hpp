@@ -150,6 +150,13 @@ Result<std::int64_t> run(Connection& conn, std::string_view sql, const error::Me
   }
 }
 
+// Whether a statement run by run(), insert_row() or update_row() changed a
+// row; its failure passes through.
+inline Result<bool> changed_rows(Result<std::int64_t>&& changed) {
+  if (!changed) return fail(changed.error());
+  return *changed > 0;
+}
+
 // Inserts every declared column of `row` (insert_into<Row>() followed by
 // `rest`, e.g. an ON CONFLICT clause); answers the count of rows changed.
 template <StoredRow Row>

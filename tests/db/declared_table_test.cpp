@@ -19,7 +19,10 @@
 #include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
+#include "domains/series_spell/records.hpp"
 #include "domains/series_world/records.hpp"
+#include "domains/spell/records.hpp"
+#include "domains/spell_tag/records.hpp"
 #include "domains/tombstone/records.hpp"
 #include "domains/world/records.hpp"
 #include "support/declared_rows.hpp"
@@ -78,6 +81,16 @@ using DeclaredRows = ::testing::Types<
     domains::incident::repo::SyncedIncidentResult, domains::issue::repo::IssueQuery,
     domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
     domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult,
+    domains::spell::repo::SpellResult, domains::spell::repo::BookSpellsTable, domains::spell::repo::NewBookSpellRow,
+    domains::spell::repo::SpellUpdate, domains::spell::repo::LinkedSpellUpdate, domains::spell::repo::SpellTagsUpdate,
+    domains::spell::repo::SyncedSpellResult, domains::spell_tag::repo::SpellTagResult,
+    domains::spell_tag::repo::BookSpellTagsTable, domains::spell_tag::repo::SpellTagUpdate,
+    domains::spell_tag::repo::SyncedSpellTagResult, domains::series_spell::repo::SeriesSpellResult,
+    domains::series_spell::repo::SeriesSpellTagResult, domains::series_spell::repo::SeriesSpellsTableResult,
+    domains::series_spell::repo::SeriesSpellTagsTableResult, domains::series_spell::repo::SeriesSpellUpdate,
+    domains::series_spell::repo::SeriesSpellSyncUpdate, domains::series_spell::repo::SeriesSpellTagUpdate,
+    domains::series_spell::repo::SeriesSpellTagSyncUpdate, domains::series_spell::repo::SyncedSeriesSpellResult,
+    domains::series_spell::repo::SyncedSeriesSpellTagResult,
     domains::world::repo::BookWorldTable, domains::world::repo::NewBookWorldRow, domains::world::repo::WorldSheetUpdate,
     domains::world::repo::LinkedWorldSheetUpdate, domains::world::repo::BookWorldElementsTable,
     domains::world::repo::WorldElementSave, domains::world::repo::WorldElementSyncUpdate,

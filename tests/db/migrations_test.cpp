@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "db/schema.hpp"
+#include "support/migration_fixtures.hpp"
 #include "support/sqlite_queries.hpp"
 #include "support/temp_folder.hpp"
 
@@ -14,13 +15,7 @@ using test_support::query_integer;
 using test_support::query_text;
 using test_support::run_sql;
 
-std::string read_fixture(const std::string& name) {
-  std::ifstream file(std::filesystem::path(VELKORA_TEST_DATA) / "migrations" / (name + ".sql"), std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
+std::string read_fixture(const std::string& name) { return test_support::read_migration_fixture(name); }
 
 std::string schema_text(db::Connection& connection) {
   std::string text;

@@ -2,7 +2,7 @@
 // renumber, remove, read one version, the last chapter, save a version and
 // the version below the open one.
 import { saveVersion, wholeChapter } from '../lib/chapters.mjs';
-import { sendError, sendJson } from '../lib/http.mjs';
+import { sendEmpty, sendError, sendJson } from '../lib/http.mjs';
 import { signedInUser } from '../lib/signed-in.mjs';
 import { isObjectBody, textField } from './fields.mjs';
 
@@ -80,6 +80,16 @@ export function register(router, { store }) {
     }
     saveVersion(chapter, version, call.body);
     sendJson(res, 200, true);
+  });
+
+  // One saved version's document as it was sent; nothing when never saved.
+  router.get('chapter/content', (call, res) => {
+    const user = signedInUser(store, call, res);
+    const chapter = user && chapterOf(user, call, res, call.query.get('chapterid') ?? '');
+    if (!chapter) return;
+    const saved = chapter.versions.get(Number(call.query.get('version')));
+    if (!saved) return sendEmpty(res);
+    sendJson(res, 200, saved.content);
   });
 
   // The version below the asked one; the asked version with an empty text

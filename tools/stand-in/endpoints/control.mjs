@@ -7,7 +7,7 @@ import { isObjectBody } from './fields.mjs';
 
 export const CONTROL_PREFIX = '__stand-in/';
 
-const SETTING_KEYS = ['termsVersion', 'verificationCode', 'changelog'];
+const SETTING_KEYS = ['termsVersion', 'verificationCode', 'changelog', 'aiStreamDelayMs'];
 
 export function register(router, { store, log, behaviour }) {
   router.get(`${CONTROL_PREFIX}health`, (call, res) => sendJson(res, 200, { ok: true }));

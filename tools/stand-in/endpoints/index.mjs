@@ -12,7 +12,10 @@ import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
 import * as libraryControl from './library-control.mjs';
 import * as registration from './registration.mjs';
+import * as languageTools from './language-tools.mjs';
 import * as series from './series.mjs';
+import * as spells from './spells.mjs';
+import * as sorvane from './sorvane.mjs';
 import * as story from './story.mjs';
 import * as sync from './sync.mjs';
 import * as user from './user.mjs';
@@ -22,4 +25,6 @@ export const families = [control, auth, registration, user, changelog, sync, fee
 families.push(libraryControl, books, bookImport, series);
 families.push(story);
 families.push(bookExport);
+families.push(spells);
+families.push(sorvane, languageTools);
 families.push(worlds);

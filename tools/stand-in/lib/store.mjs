@@ -1,6 +1,7 @@
 // The service's own small store, in memory, seeded with one known account.
 import { randomBytes, randomUUID } from 'node:crypto';
 
+import { AiShelf } from './ai-shelf.mjs';
 import { Library } from './library.mjs';
 import { ChapterShelf } from './chapters.mjs';
 
@@ -35,6 +36,8 @@ export class Store {
       verificationCode: '246810',
       // The changelog answered to `changelog/latest`; none unless a test sets one.
       changelog: null,
+      // The pause between two pieces of a generation stream.
+      aiStreamDelayMs: 40,
     };
     this.crashReports = [];
     this.library = new Library();
@@ -42,6 +45,9 @@ export class Store {
     this.stories = new Map(); // book id -> the story plan of a server book
     // Characters by id, of books and of series (endpoints/characters.mjs).
     this.characters = { book: new Map(), series: new Map() };
+    // Spells and spell tags by id, of books and of series (endpoints/spells.mjs).
+    this.spells = { book: new Map(), series: new Map(), bookTags: new Map(), seriesTags: new Map() };
+    this.ai = new AiShelf();
     // Worlds by id, of books and of series (endpoints/worlds.mjs).
     this.worlds = { book: new Map(), series: new Map() };
     this.putUser({ ...SEED_USER, termsAccepted: true });

@@ -5,7 +5,8 @@ import type { ApiClient } from './apiClient';
 import type { Lang, Query } from './apiUrl';
 
 export interface WebService {
-  get(path: string, query?: Query): Promise<unknown>;
+  // `lang` instead of the page's language.
+  get(path: string, query?: Query, lang?: Lang): Promise<unknown>;
   // `lang` instead of the page's language.
   post(path: string, body: unknown, lang?: Lang): Promise<unknown>;
   put(path: string, body: unknown): Promise<unknown>;
@@ -19,7 +20,7 @@ export type RequestHelpers = Pick<ApiClient, 'apiGet' | 'apiPost' | 'apiPut' | '
 
 export function bindWebService(client: RequestHelpers, token: string, lang: Lang): WebService {
   return {
-    get: (path, query = {}) => client.apiGet(path, token, lang, query),
+    get: (path, query = {}, language = lang) => client.apiGet(path, token, language, query),
     post: (path, body, language = lang) => client.apiPost(path, body, token, language),
     put: (path, body) => client.apiPut(path, body, token, lang),
     patch: (path, body) => client.apiPatch(path, body, token, lang),

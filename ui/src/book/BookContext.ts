@@ -48,8 +48,9 @@ export const useEditor = () => useContext(EditorContext);
 export interface CreditsState {
   totalCredits: number;
   totalPrice: number;
-  setTotalCredits: (credits: number) => void;
-  setTotalPrice: (price: number) => void;
+  // Updates read-modify-write: several answers may arrive at once.
+  setTotalCredits: Dispatch<SetStateAction<number>>;
+  setTotalPrice: Dispatch<SetStateAction<number>>;
 }
 
 export const CreditsContext = createContext<CreditsState>({

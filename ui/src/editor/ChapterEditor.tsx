@@ -5,9 +5,15 @@ import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties }
 import { useBlocker } from 'react-router';
 
 import { useAlerts } from '../alerts/AlertContext';
-import { useChapter, useEditor } from '../book/BookContext';
+import { GhostWriter } from '../ai/writing/GhostWriter';
+import { useBook, useChapter, useEditor } from '../book/BookContext';
 import { useChapterChannel } from '../chapters/useChapterChannel';
+import { RefineAndCorrectorPanel } from '../corrector/RefineAndCorrectorPanel';
+import { useCorrector } from '../corrector/useCorrector';
+import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
+import { useOfflineMode } from '../offline/OfflineModeContext';
+import { useSession } from '../session/SessionContext';
 import { messageOf } from '../shared/messageOf';
 import { DraftCompanionView } from './DraftCompanionView';
 import { EditorPreferencesPanel } from './EditorPreferencesPanel';
@@ -32,6 +38,10 @@ export function ChapterEditor() {
   const t = useTranslations();
   const { editor } = useEditor();
   const { chapter } = useChapter();
+  const { book } = useBook();
+  const { isCurrentlyOffline } = useOfflineMode();
+  const { session } = useSession();
+  const { lang } = useLang();
   const channel = useChapterChannel();
   const { errorMessage, successMessage } = useAlerts();
   const { setGuard, confirmLeaving } = useUnsavedChanges();
@@ -61,10 +71,18 @@ export function ChapterEditor() {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [editor, content, version, chapter?.chapterId]);
 
-  // The companion exists from the third version on.
+  // The companion exists from the third version on, the ghost writer only
+  // in the second; the third opens on the corrector.
   useEffect(() => {
     if (version <= 2) setPanel((open) => (open === 'companion' ? null : open));
-  }, [version]);
+    if (version !== 2) setPanel((open) => (open === 'ghostWriter' ? null : open));
+    if (version !== 3) setPanel((open) => (open === 'corrector' ? null : open));
+    else setPanel('corrector');
+  }, [version, chapter?.chapterId]);
+
+  // Checks the text exactly while the third version is open; after the
+  // document has been loaded above, so the first check reads it.
+  const corrections = useCorrector(editor, version === 3, session.accessToken, lang, chapter?.chapterId ?? '');
 
   const hasUnsavedChanges = useCallback(
     () => Boolean(editor && baseline.current && !unreadable && !editor.state.doc.eq(baseline.current)),
@@ -116,6 +134,7 @@ export function ChapterEditor() {
   }, [blocker, confirmLeaving]);
 
   const applied = useMemo(() => applyPreferences(preferences), [preferences]);
+  const assistantOffered = !isCurrentlyOffline() && book !== null && !book.localBook && book.sorvaneEnabled !== false;
   const limitedIndent = indentLimitedEngine();
   if (!editor || !chapter) return null;
 
@@ -143,6 +162,7 @@ export function ChapterEditor() {
           onIndentNotice={() => setNoticeOpen(true)}
           canSave={!unreadable}
           onSave={() => void save()}
+          assistantOffered={assistantOffered}
         />
       </div>
       <div className="flex min-h-0 flex-1">
@@ -163,6 +183,8 @@ export function ChapterEditor() {
           <aside className={`w-1/3 min-w-72 shrink-0 overflow-y-auto border-l border-secondary bg-tertiary ${focus ? 'opacity-50 transition-opacity hover:opacity-100' : ''}`}>
             {panel === 'companion' && <DraftCompanionView />}
             {panel === 'preferences' && <EditorPreferencesPanel preferences={preferences} onChange={setPreferences} />}
+            {panel === 'ghostWriter' && assistantOffered && <GhostWriter />}
+            {panel === 'corrector' && <RefineAndCorrectorPanel editor={editor} errors={corrections} />}
           </aside>
         )}
       </div>

@@ -1,12 +1,13 @@
 import type { Editor } from '@tiptap/core';
 import {
-  AlignCenter, AlignLeft, AlignRight, Bold, Columns2, Heading1, Heading2, Heading3, IndentIncrease, List, ListOrdered, Pilcrow, Save, Settings2, Underline,
+  AlignCenter, AlignLeft, AlignRight, Bold, Columns2, Feather, Heading1, Heading2, Heading3, IndentIncrease, List, ListOrdered, Pilcrow, Save, Settings2, SpellCheck,
+  Underline,
   type LucideIcon,
 } from 'lucide-react';
 
 import { useTranslations, type KeyUnder } from '../i18n/useTranslations';
 
-export type EditorPanel = 'companion' | 'preferences' | null;
+export type EditorPanel = 'companion' | 'preferences' | 'ghostWriter' | 'corrector' | null;
 
 interface Props {
   editor: Editor;
@@ -17,6 +18,8 @@ interface Props {
   onIndentNotice: () => void;
   canSave: boolean;
   onSave: () => void;
+  // the ghost writer is offered (online, a book the server knows, its assistant on)
+  assistantOffered: boolean;
 }
 
 interface Format {
@@ -62,7 +65,7 @@ function ToolButton({ icon: Icon, label, active = false, disabled = false, onCli
 }
 
 // The formats on the left; the panels, the engine's notice and saving on the right.
-export function EditorToolbar({ editor, version, openPanel, onTogglePanel, showIndentNotice, onIndentNotice, canSave, onSave }: Props) {
+export function EditorToolbar({ editor, version, openPanel, onTogglePanel, showIndentNotice, onIndentNotice, canSave, onSave, assistantOffered }: Props) {
   const t = useTranslations();
   return (
     <div role="toolbar" className="flex items-center gap-1 border-b border-secondary bg-tertiary px-3 py-1.5" data-testid="editor-toolbar">
@@ -73,8 +76,14 @@ export function EditorToolbar({ editor, version, openPanel, onTogglePanel, showI
       </div>
       <div className="flex shrink-0 items-center gap-0.5">
         <ToolButton icon={Settings2} label={t('textEditor.preferences')} active={openPanel === 'preferences'} onClick={() => onTogglePanel('preferences')} />
+        {version === 2 && assistantOffered && (
+          <ToolButton icon={Feather} label={t('textEditor.ghostWriter')} active={openPanel === 'ghostWriter'} onClick={() => onTogglePanel('ghostWriter')} />
+        )}
         {version > 2 && (
           <ToolButton icon={Columns2} label={t('textEditor.draftCompanion')} active={openPanel === 'companion'} onClick={() => onTogglePanel('companion')} />
+        )}
+        {version === 3 && (
+          <ToolButton icon={SpellCheck} label={t('correctorPanel.title')} active={openPanel === 'corrector'} onClick={() => onTogglePanel('corrector')} />
         )}
         {showIndentNotice && <ToolButton icon={IndentIncrease} label={t('textEditor.indentDisabled')} onClick={onIndentNotice} />}
         <ToolButton icon={Save} label={t('textEditor.save')} disabled={!canSave} onClick={onSave} />

@@ -2,6 +2,7 @@ import type { Extensions } from '@tiptap/core';
 import TextAlign from '@tiptap/extension-text-align';
 import StarterKit from '@tiptap/starter-kit';
 
+import { correctionHighlight } from '../corrector/correctionHighlight';
 import { frenchTypography } from './frenchTypography';
 
 // The nodes and marks of a chapter document: the starter kit (underline
@@ -11,8 +12,9 @@ export const documentExtensions = (): Extensions => [
   TextAlign.configure({ types: ['heading', 'paragraph'], alignments: ['left', 'center', 'right', 'justify'] }),
 ];
 
-// The writing editor's: the document's, and French typography on what is typed.
-export const writingExtensions = (): Extensions => [...documentExtensions(), frenchTypography];
+// The writing editor's: the document's, the corrector's marks, and French
+// typography on what is typed.
+export const writingExtensions = (): Extensions => [...documentExtensions(), correctionHighlight, frenchTypography];
 
 // The empty document of the editor.
 export const emptyDocument = { type: 'doc', content: [{ type: 'paragraph', content: [] }] };

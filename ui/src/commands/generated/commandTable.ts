@@ -90,6 +90,24 @@ export interface AddSeriesCharacterData {
   character: SeriesCharacterPropsPost;
 }
 
+export interface AddSeriesSpellData {
+  seriesId: string;
+  name: string;
+  description?: string | null;
+  appearance?: string | null;
+  tags?: string[] | null;
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+}
+
+export interface AddSeriesSpellTagData {
+  seriesId: string;
+  name: string;
+  color?: string | null;
+}
+
 export interface AddSeriesWorldData {
   seriesId: string;
   name: string;
@@ -292,6 +310,18 @@ export interface CreateSeriesData {
   bookIds?: string[] | null;
 }
 
+export interface CreateSpellData {
+  bookId: string;
+  spell: SpellData;
+}
+
+export interface CreateSpellTagData {
+  bookId: string;
+  name: string;
+  color?: string | null;
+  id?: string | null;
+}
+
 export interface DeleteBookData {
   id: string;
   deletedAt: number;
@@ -324,8 +354,30 @@ export interface DeleteSeriesData {
   deletedAt: number;
 }
 
+export interface DeleteSeriesSpellData {
+  spellId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesSpellTagData {
+  tagId: string;
+  deletedAt: number;
+}
+
 export interface DeleteSeriesWorldElementData {
   elementId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSpellData {
+  spellId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSpellTagData {
+  tagId: string;
+  bookId: string;
   deletedAt: number;
 }
 
@@ -381,8 +433,28 @@ export interface GetSeriesForBookData {
   bookId: string;
 }
 
+export interface GetSeriesSpellDetailData {
+  spellId: string;
+}
+
+export interface GetSeriesSpellListData {
+  seriesId: string;
+}
+
 export interface GetSeriesWorldListData {
   seriesId: string;
+}
+
+export interface GetSpellDetailData {
+  spellId: string;
+}
+
+export interface GetSpellListData {
+  bookId: string;
+}
+
+export interface GetSpellTagsData {
+  bookId: string;
 }
 
 export interface GetStoryData {
@@ -654,6 +726,36 @@ export interface SeriesListItemProps {
   bookIds: string[];
 }
 
+export interface SeriesSpellDetailProps {
+  id: string;
+  name: string;
+  description: string;
+  appearance: string;
+  tags: string[];
+  powerLevel: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+}
+
+export interface SeriesSpellListProps {
+  id: string;
+  name: string;
+  description: string;
+  tags: string[];
+}
+
+export interface SeriesSpellListResponse {
+  spells: SeriesSpellListProps[];
+  tags: SeriesSpellTagProps[];
+}
+
+export interface SeriesSpellTagProps {
+  id: string;
+  name: string;
+  color: string | null;
+}
+
 export interface SeriesWorldElementProps {
   id: string;
   name: string;
@@ -689,6 +791,51 @@ export interface SeriesWorldUpdateProps {
   economy?: string | null;
   religion?: string | null;
   languages?: string | null;
+}
+
+export interface SpellData {
+  name: string;
+  description: string;
+  appearance: string;
+  tags: string[];
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+  seriesSpellId?: string | null;
+}
+
+export interface SpellListItem {
+  id: string;
+  name: string;
+  description: string;
+  tags: SpellTagProps[];
+  seriesSpellId: string | null;
+}
+
+export interface SpellListResponse {
+  enabled: boolean;
+  spells: SpellListItem[];
+  tags: SpellTagProps[];
+}
+
+export interface SpellProps {
+  id: string;
+  name: string;
+  description: string;
+  appearance: string;
+  tags: string[];
+  powerLevel: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+  seriesSpellId: string | null;
+}
+
+export interface SpellTagProps {
+  id: string;
+  name: string;
+  color: string | null;
 }
 
 export interface SyncUserData {
@@ -764,9 +911,38 @@ export interface UpdateSeriesData {
   description: string;
 }
 
+export interface UpdateSeriesSpellData {
+  spellId: string;
+  name: string;
+  description?: string | null;
+  appearance?: string | null;
+  tags?: string[] | null;
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+}
+
+export interface UpdateSeriesSpellTagData {
+  tagId: string;
+  name: string;
+  color?: string | null;
+}
+
 export interface UpdateSeriesWorldData {
   worldId: string;
   world: SeriesWorldUpdateProps;
+}
+
+export interface UpdateSpellData {
+  spellId: string;
+  spell: SpellData;
+}
+
+export interface UpdateSpellTagData {
+  tagId: string;
+  name: string;
+  color?: string | null;
 }
 
 export interface UpdateStoryData {
@@ -896,6 +1072,14 @@ export interface BackEndCommands {
     args: { data: AddSeriesCharacterAttributeData; };
     answer: string;
   };
+  add_series_spell: {
+    args: { data: AddSeriesSpellData; };
+    answer: string;
+  };
+  add_series_spell_tag: {
+    args: { data: AddSeriesSpellTagData; };
+    answer: string;
+  };
   add_series_world: {
     args: { data: AddSeriesWorldData; };
     answer: string;
@@ -932,6 +1116,14 @@ export interface BackEndCommands {
     args: { data: CreateSeriesData; };
     answer: string;
   };
+  create_spell: {
+    args: { data: CreateSpellData; };
+    answer: SpellProps;
+  };
+  create_spell_tag: {
+    args: { data: CreateSpellTagData; };
+    answer: SpellTagProps;
+  };
   db_initialize: {
     args: { userId: string; encryptionKey: string; };
     answer: boolean;
@@ -960,8 +1152,24 @@ export interface BackEndCommands {
     args: { data: DeleteSeriesCharacterAttributeData; };
     answer: boolean;
   };
+  delete_series_spell: {
+    args: { data: DeleteSeriesSpellData; };
+    answer: boolean;
+  };
+  delete_series_spell_tag: {
+    args: { data: DeleteSeriesSpellTagData; };
+    answer: boolean;
+  };
   delete_series_world_element: {
     args: { data: DeleteSeriesWorldElementData; };
+    answer: boolean;
+  };
+  delete_spell: {
+    args: { data: DeleteSpellData; };
+    answer: boolean;
+  };
+  delete_spell_tag: {
+    args: { data: DeleteSpellTagData; };
     answer: boolean;
   };
   dev_reset_all: {
@@ -1056,9 +1264,29 @@ export interface BackEndCommands {
     args: Record<string, never>;
     answer: SeriesListItemProps[];
   };
+  get_series_spell_detail: {
+    args: { data: GetSeriesSpellDetailData; };
+    answer: SeriesSpellDetailProps;
+  };
+  get_series_spell_list: {
+    args: { data: GetSeriesSpellListData; };
+    answer: SeriesSpellListResponse;
+  };
   get_series_world_list: {
     args: { data: GetSeriesWorldListData; };
     answer: SeriesWorldListProps[];
+  };
+  get_spell_detail: {
+    args: { data: GetSpellDetailData; };
+    answer: SpellProps;
+  };
+  get_spell_list: {
+    args: { data: GetSpellListData; };
+    answer: SpellListResponse;
+  };
+  get_spell_tags: {
+    args: { data: GetSpellTagsData; };
+    answer: SpellTagProps[];
   };
   get_token: {
     args: Record<string, never>;
@@ -1196,8 +1424,24 @@ export interface BackEndCommands {
     args: { data: UpdateSeriesCharacterData; };
     answer: boolean;
   };
+  update_series_spell: {
+    args: { data: UpdateSeriesSpellData; };
+    answer: boolean;
+  };
+  update_series_spell_tag: {
+    args: { data: UpdateSeriesSpellTagData; };
+    answer: boolean;
+  };
   update_series_world: {
     args: { data: UpdateSeriesWorldData; };
+    answer: boolean;
+  };
+  update_spell: {
+    args: { data: UpdateSpellData; };
+    answer: boolean;
+  };
+  update_spell_tag: {
+    args: { data: UpdateSpellTagData; };
     answer: boolean;
   };
   update_user_info: {
@@ -1220,6 +1464,8 @@ export const backEndCommandNames = [
   'add_plot_point',
   'add_series_character',
   'add_series_character_attribute',
+  'add_series_spell',
+  'add_series_spell_tag',
   'add_series_world',
   'add_series_world_element',
   'add_world',
@@ -1229,6 +1475,8 @@ export const backEndCommandNames = [
   'create_book',
   'create_character',
   'create_series',
+  'create_spell',
+  'create_spell_tag',
   'db_initialize',
   'delete_book',
   'delete_character',
@@ -1236,7 +1484,11 @@ export const backEndCommandNames = [
   'delete_series',
   'delete_series_character',
   'delete_series_character_attribute',
+  'delete_series_spell',
+  'delete_series_spell_tag',
   'delete_series_world_element',
+  'delete_spell',
+  'delete_spell_tag',
   'dev_reset_all',
   'export_book',
   'get_ai_guideline',
@@ -1260,7 +1512,12 @@ export const backEndCommandNames = [
   'get_series_detail',
   'get_series_for_book',
   'get_series_list',
+  'get_series_spell_detail',
+  'get_series_spell_list',
   'get_series_world_list',
+  'get_spell_detail',
+  'get_spell_list',
+  'get_spell_tags',
   'get_token',
   'get_tombstones_since',
   'get_user_encryption_key',
@@ -1295,7 +1552,11 @@ export const backEndCommandNames = [
   'update_guideline',
   'update_series',
   'update_series_character',
+  'update_series_spell',
+  'update_series_spell_tag',
   'update_series_world',
+  'update_spell',
+  'update_spell_tag',
   'update_user_info',
   'update_world',
 ] as const;

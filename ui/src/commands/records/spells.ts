@@ -1,27 +1,12 @@
-// Records of book spells and spell tags.
-
-export interface SpellData {
-  name: string;
-  description: string;
-  appearance: string;
-  tags: string[];
-  powerLevel?: number | null;
-  components?: string[] | null;
-  limitations?: string[] | null;
-  notes?: string | null;
-  seriesSpellId?: string | null;
-}
-
-export type SpellProps = SpellData & { id: string; [field: string]: unknown };
-
-export interface SpellTagProps {
-  id: string;
-  name: string;
-  color: string | null;
-}
-
-export interface SpellListResponse {
-  enabled: boolean;
-  spells: SpellProps[];
-  tags: SpellTagProps[];
-}
+// Records of book spells and spell tags, as the back end declares them.
+export type {
+  SeriesSpellDetailProps,
+  SeriesSpellListProps,
+  SeriesSpellListResponse,
+  SeriesSpellTagProps,
+  SpellData,
+  SpellListItem,
+  SpellListResponse,
+  SpellProps,
+  SpellTagProps,
+} from '../generated/commandTable';

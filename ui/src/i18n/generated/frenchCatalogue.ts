@@ -19,13 +19,20 @@ import type characterSectionElement from '../locales/fr/characterSectionElement.
 import type characterStatus from '../locales/fr/characterStatus.json';
 import type common from '../locales/fr/common.json';
 import type composerRightBar from '../locales/fr/composerRightBar.json';
+import type conjugator from '../locales/fr/conjugator.json';
 import type controllerBar from '../locales/fr/controllerBar.json';
+import type corrector from '../locales/fr/corrector.json';
 import type correctorPanel from '../locales/fr/correctorPanel.json';
+import type dictionary from '../locales/fr/dictionary.json';
+import type dictionaryTool from '../locales/fr/dictionaryTool.json';
 import type draftCompanion from '../locales/fr/draftCompanion.json';
 import type editor from '../locales/fr/editor.json';
+import type encyclopediaTool from '../locales/fr/encyclopediaTool.json';
 import type errors from '../locales/fr/errors.json';
 import type exportOption from '../locales/fr/exportOption.json';
 import type feedback from '../locales/fr/feedback.json';
+import type generationOptions from '../locales/fr/generationOptions.json';
+import type ghostWriter from '../locales/fr/ghostWriter.json';
 import type guideLineSetting from '../locales/fr/guideLineSetting.json';
 import type homePage from '../locales/fr/homePage.json';
 import type importBook from '../locales/fr/importBook.json';
@@ -34,6 +41,7 @@ import type inkarnFooterBar from '../locales/fr/inkarnFooterBar.json';
 import type inkarnIntroduction from '../locales/fr/inkarnIntroduction.json';
 import type inkarnLeftBar from '../locales/fr/inkarnLeftBar.json';
 import type inkarnTopBar from '../locales/fr/inkarnTopBar.json';
+import type inspireMe from '../locales/fr/inspireMe.json';
 import type issues from '../locales/fr/issues.json';
 import type loginForm from '../locales/fr/loginForm.json';
 import type loginPage from '../locales/fr/loginPage.json';
@@ -51,9 +59,18 @@ import type seriesCard from '../locales/fr/seriesCard.json';
 import type seriesImport from '../locales/fr/seriesImport.json';
 import type seriesSetting from '../locales/fr/seriesSetting.json';
 import type seriesSettingOption from '../locales/fr/seriesSettingOption.json';
+import type shortStoryGenerator from '../locales/fr/shortStoryGenerator.json';
 import type socialForm from '../locales/fr/socialForm.json';
+import type sorvane from '../locales/fr/sorvane.json';
+import type sorvaneConversation from '../locales/fr/sorvaneConversation.json';
+import type sorvaneList from '../locales/fr/sorvaneList.json';
+import type sorvaneSetting from '../locales/fr/sorvaneSetting.json';
+import type sorvaneTextPreview from '../locales/fr/sorvaneTextPreview.json';
 import type story from '../locales/fr/story.json';
 import type syncField from '../locales/fr/syncField.json';
+import type synonyms from '../locales/fr/synonyms.json';
+import type synonymsTool from '../locales/fr/synonymsTool.json';
+import type temporinTool from '../locales/fr/temporinTool.json';
 import type terms from '../locales/fr/terms.json';
 import type textEditor from '../locales/fr/textEditor.json';
 import type userEditorSettings from '../locales/fr/userEditorSettings.json';
@@ -82,13 +99,20 @@ export interface FrenchCatalogue {
   characterStatus: typeof characterStatus;
   common: typeof common;
   composerRightBar: typeof composerRightBar;
+  conjugator: typeof conjugator;
   controllerBar: typeof controllerBar;
+  corrector: typeof corrector;
   correctorPanel: typeof correctorPanel;
+  dictionary: typeof dictionary;
+  dictionaryTool: typeof dictionaryTool;
   draftCompanion: typeof draftCompanion;
   editor: typeof editor;
+  encyclopediaTool: typeof encyclopediaTool;
   errors: typeof errors;
   exportOption: typeof exportOption;
   feedback: typeof feedback;
+  generationOptions: typeof generationOptions;
+  ghostWriter: typeof ghostWriter;
   guideLineSetting: typeof guideLineSetting;
   homePage: typeof homePage;
   importBook: typeof importBook;
@@ -97,6 +121,7 @@ export interface FrenchCatalogue {
   inkarnIntroduction: typeof inkarnIntroduction;
   inkarnLeftBar: typeof inkarnLeftBar;
   inkarnTopBar: typeof inkarnTopBar;
+  inspireMe: typeof inspireMe;
   issues: typeof issues;
   loginForm: typeof loginForm;
   loginPage: typeof loginPage;
@@ -114,9 +139,18 @@ export interface FrenchCatalogue {
   seriesImport: typeof seriesImport;
   seriesSetting: typeof seriesSetting;
   seriesSettingOption: typeof seriesSettingOption;
+  shortStoryGenerator: typeof shortStoryGenerator;
   socialForm: typeof socialForm;
+  sorvane: typeof sorvane;
+  sorvaneConversation: typeof sorvaneConversation;
+  sorvaneList: typeof sorvaneList;
+  sorvaneSetting: typeof sorvaneSetting;
+  sorvaneTextPreview: typeof sorvaneTextPreview;
   story: typeof story;
   syncField: typeof syncField;
+  synonyms: typeof synonyms;
+  synonymsTool: typeof synonymsTool;
+  temporinTool: typeof temporinTool;
   terms: typeof terms;
   textEditor: typeof textEditor;
   userEditorSettings: typeof userEditorSettings;
@@ -146,13 +180,20 @@ export const catalogueNamespaces = [
   'characterStatus',
   'common',
   'composerRightBar',
+  'conjugator',
   'controllerBar',
+  'corrector',
   'correctorPanel',
+  'dictionary',
+  'dictionaryTool',
   'draftCompanion',
   'editor',
+  'encyclopediaTool',
   'errors',
   'exportOption',
   'feedback',
+  'generationOptions',
+  'ghostWriter',
   'guideLineSetting',
   'homePage',
   'importBook',
@@ -161,6 +202,7 @@ export const catalogueNamespaces = [
   'inkarnIntroduction',
   'inkarnLeftBar',
   'inkarnTopBar',
+  'inspireMe',
   'issues',
   'loginForm',
   'loginPage',
@@ -178,9 +220,18 @@ export const catalogueNamespaces = [
   'seriesImport',
   'seriesSetting',
   'seriesSettingOption',
+  'shortStoryGenerator',
   'socialForm',
+  'sorvane',
+  'sorvaneConversation',
+  'sorvaneList',
+  'sorvaneSetting',
+  'sorvaneTextPreview',
   'story',
   'syncField',
+  'synonyms',
+  'synonymsTool',
+  'temporinTool',
   'terms',
   'textEditor',
   'userEditorSettings',

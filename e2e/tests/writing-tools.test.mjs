@@ -1,0 +1,104 @@
+// The AI writing tools in the editor against the stand-in: the ghost
+// writer's passage previewed while it streams, inserted as text and saved;
+// Stop closing the connection without a cost; inspiration ideas.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import { editorOf, settle } from '../support/books.mjs';
+import { saveScreenshot, useProgram } from '../support/fixture.mjs';
+import { eventually } from '../support/page-trace.mjs';
+import { openServerChapter, rightPanel, saved, streamsOf } from '../support/sorvane.mjs';
+
+const run = useProgram();
+const textOf = (node) => (node.text ?? '') + (node.content ?? []).map(textOf).join('');
+
+async function openGhostWriter(page, lang = 'fr') {
+  await page.getByRole('button', { name: lang === 'en' ? 'Ghost Writer' : 'Écrivain Fantôme', exact: true }).click();
+  const panel = page.getByTestId('ghost-writer');
+  await panel.waitFor();
+  return panel;
+}
+
+describe('writing tools', () => {
+  it('previews a ghost-writer passage, inserts it into the chapter as text and saves it', async () => {
+    const { chapter, page } = await openServerChapter(run, { versions: { 1: saved('Invite : un port', 'la nuit <tombe>'), 2: saved('Le début.') } });
+    const panel = await openGhostWriter(page);
+    await panel.getByRole('button', { name: "Importer l'invite" }).click();
+    await eventually(async () => (await panel.getByRole('textbox', { name: 'Directives créatives' }).inputValue()) === 'Invite : un port\nla nuit <tombe>');
+    await panel.getByRole('textbox', { name: 'Ton et atmosphère' }).fill('Brumeux');
+    await panel.getByRole('spinbutton', { name: 'Minimum' }).fill('1200');
+    await panel.getByRole('spinbutton', { name: 'Maximum' }).fill('800');
+    await panel.getByRole('button', { name: 'Fin', exact: true }).click();
+    await saveScreenshot(page, 'ghost-writer-panel-fr');
+    await panel.getByRole('button', { name: 'Générer' }).click();
+
+    const dialog = page.getByRole('dialog', { name: 'Extrait généré' });
+    const preview = dialog.getByTestId('generated-text');
+    await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
+    const shown = await preview.innerText();
+    assert.ok(shown.startsWith('La brume montait'), `no marker: ${shown}`);
+    assert.ok(shown.includes("<b>Rien d'autre</b> &amp; rien de plus."), 'markup and entities stay text');
+    await saveScreenshot(page, 'ghost-writer-preview-fr');
+
+    const [sent] = await run.service.requests({ path: 'sorvane/ghostwriter/generate' });
+    assert.deepEqual(Object.keys(sent.body), ['bookId', 'minWords', 'maxWords', 'toneAtmosphere', 'directive', 'positionType', 'content', 'tags', 'useExplicit', 'useSmart']);
+    assert.deepEqual([sent.body.minWords, sent.body.maxWords, sent.body.positionType, sent.body.content, sent.body.toneAtmosphere], [1200, 800, 2, 'Le début.', 'Brumeux']);
+    await page.getByText('118 crédits').waitFor();
+
+    await dialog.getByRole('button', { name: 'Insérer' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    await page.keyboard.press('Control+s');
+    await page.getByText('Enregistré avec succès').first().waitFor();
+    const blocks = chapter.versions.get(2).content.content.map(textOf);
+    assert.deepEqual(blocks, [
+      'Le début.',
+      'La brume montait du port quand Élise ouvrit la lettre.',
+      "Elle y lut trois mots : « Reviens avant l'aube ». <b>Rien d'autre</b> &amp; rien de plus.",
+      'Derrière elle, la porte grinça.',
+    ]);
+    assert.equal(await editorOf(page).locator('b').count(), 0);
+  });
+
+  it('stops a passage while it streams: the connection is closed and no cost applied', async () => {
+    await run.service.control({ settings: { aiStreamDelayMs: 200 } });
+    const { page } = await openServerChapter(run);
+    const panel = await openGhostWriter(page);
+    await panel.getByRole('button', { name: 'Générer' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Extrait généré' });
+    await dialog.getByText('La brume').waitFor();
+    await dialog.getByRole('button', { name: 'Arrêter' }).click();
+    await dialog.getByRole('button', { name: 'Re-générer' }).waitFor();
+    const toasts = await page.locator('[data-kind]').evaluateAll((all) => all.map((each) => `${each.dataset.kind}: ${each.textContent}`));
+    assert.ok(toasts.some((toast) => toast.startsWith('info: Génération arrêtée.')), JSON.stringify(toasts));
+    await eventually(() => streamsOf(run, 'sorvane/ghostwriter/generate')[0]?.closedEarly === true);
+    const [stream] = streamsOf(run, 'sorvane/ghostwriter/generate');
+    assert.equal(stream.finished, false);
+    assert.ok(!(await dialog.innerText()).includes('porte grinça'), 'the rest is dropped');
+    await page.getByText('120 crédits').waitFor();
+  });
+
+  it('shows inspiration ideas for the open chapter', async () => {
+    const { page } = await openServerChapter(run, { versions: { 2: saved('Il pleut sur la ville.') } });
+    const panel = await rightPanel(page, 'Sorvane');
+    await panel.getByRole('button', { name: 'Inspiration' }).click();
+    await panel.getByRole('textbox', { name: "En quoi aimeriez-vous être inspiré ?" }).fill('un rival');
+    await panel.getByRole('button', { name: 'Inspire-moi' }).click();
+    await panel.getByRole('heading', { name: "Idées d'inspiration" }).waitFor();
+    assert.equal(await panel.getByText('Un rival inattendu (un rival)').count(), 1);
+    const [sent] = await run.service.requests({ path: 'sorvane/inspire' });
+    assert.deepEqual(sent.body, { prompt: 'un rival', bookId: sent.body.bookId, chapterOrder: 1, currentContent: 'Il pleut sur la ville.' });
+    await settle(page);
+    await saveScreenshot(page, 'sorvane-inspiration-fr');
+  });
+
+  it('pictures of the ghost writer in English', async () => {
+    const { page } = await openServerChapter(run, { lang: 'en' });
+    const panel = await openGhostWriter(page, 'en');
+    await saveScreenshot(page, 'ghost-writer-panel-en');
+    await panel.getByRole('button', { name: 'Generate' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Generated Extract' });
+    await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
+    await settle(page);
+    await saveScreenshot(page, 'ghost-writer-preview-en');
+  });
+});
