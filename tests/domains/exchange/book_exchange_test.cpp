@@ -40,12 +40,9 @@ TEST(BookExchange, AStoredBookIsGatheredAsItCameAndTravelsToAFreshDatabase) {
 
   // The written form keeps the set's key order.
   std::vector<std::string> keys;
-  for (const auto& [key, value] : nlohmann::ordered_json::parse(first.call("upload_book_to_server",
-                                                                           R"({"bookId":"b1"})")
-                                                                    .value.dump())
-                                      .items()) {
-    keys.push_back(key);
-  }
+  const auto written =
+      nlohmann::ordered_json::parse(first.call("upload_book_to_server", R"({"bookId":"b1"})").value.dump());
+  for (const auto& [key, value] : written.items()) keys.push_back(key);
   EXPECT_EQ(keys.front(), "velkBooks");
   EXPECT_EQ(keys.back(), "noteTags");
   EXPECT_EQ(keys.size(), 22u);
@@ -86,10 +83,12 @@ TEST(BookExchange, OwnersBecomeTheUserAndAbsentFiguresAreStoredAsZero) {
 TEST(BookExchange, AStoredTextThatIsNoDocumentTravelsAsText) {
   SignedInUser user;
   ASSERT_EQ(user.ok("sync_save_book", data(whole_book()).dump()), true);
-  user.run_sql("UPDATE book_chapter_content SET content='" + user.encrypt("<p>HTML d'avant</p>").substr(0) +
+  user.run_sql("UPDATE book_chapter_content SET content='" + user.encrypt("<p>HTML d'avant</p>") +
                "' WHERE content_id='k13'");
   for (const auto& record : upload(user)["chapterContents"]) {
-    if (record["content_id"] == "k13") EXPECT_EQ(record["content"], "<p>HTML d'avant</p>");
+    if (record["content_id"] == "k13") {
+      EXPECT_EQ(record["content"], "<p>HTML d'avant</p>");
+    }
   }
 }
 

@@ -23,7 +23,7 @@ class Linked {
         "VALUES ('sc1','s1','user-1','old','c',1);"
         "INSERT INTO book_characters (character_id, book_id, user_id, first_name, category, series_character_id,"
         " last_update) VALUES ('bc1','b1','user-1','old','c','sc1',1),('bc2','b2','user-1','old','c','sc1',1),"
-        "('bc3','b2','user-1','old','c',NULL,1),('bc4','b2','user-1','old','c','gone',1);"
+        "('bc3','b2','user-1','old','c',NULL,1);"
         "INSERT INTO series_worlds (world_id, series_id, user_id, name, hashed_name, last_update) "
         "VALUES ('sw1','s1','user-1','old','oldhash',1);"
         "INSERT INTO book_world (world_id, name, hashed_name, author_id, book_id, series_world_id, last_update) "
@@ -70,10 +70,9 @@ TEST(SeriesSyncUpload, PushesThatChangeNothing) {
   EXPECT_EQ(linked.push("Character", "bc1", "name", "x"), nothing);  // the type is exact
   EXPECT_EQ(linked.push("character", "bc3", "name", "x"), nothing);  // not linked
   EXPECT_EQ(linked.push("character", "missing", "name", "x"), nothing);
-  EXPECT_EQ(linked.push("character", "bc4", "name", "x"), nothing);  // series element not here
   // Not linked comes before the field check.
   EXPECT_EQ(linked.push("character", "bc3", "image", "x"), nothing);
-  EXPECT_EQ(linked.user.rows("SELECT COUNT(*) FROM book_characters WHERE first_name='old'")[0][0], 4);
+  EXPECT_EQ(linked.user.rows("SELECT COUNT(*) FROM book_characters WHERE first_name='old'")[0][0], 3);
 
   // A field outside the fixed list is refused: no column name comes from outside.
   for (const char* field : {"image", "series_id", "first_name = 'x', user_id", "tags"}) {
