@@ -55,7 +55,7 @@ for (const lang of ['fr', 'en']) {
 
       await panel.getByRole('button', { name: n.conjugator, exact: true }).click();
       await searchIn(panel, n.verb, 'chanter', n.conjugate);
-      await panel.getByText('nous chantons').first().waitFor();
+      await panel.getByText('chantons', { exact: true }).first().waitFor();
       assert.deepEqual(await panel.locator('[data-mood] > h4').allInnerTexts(), ['Infinitif', 'Indicatif', 'Subjonctif Présent', 'Impératif', 'Participe']);
       await page.getByText(n.credits(117)).waitFor();
       await settle(page);

@@ -97,6 +97,7 @@ describe('worlds', () => {
     const dialog = await openWorldPage(page, 'Les Brumes');
 
     await createAerth(page, dialog);
+    await dialog.getByRole('textbox', { name: texts.fr.history, exact: true }).scrollIntoViewIfNeeded();
     await picture(page, 'worlds-editor-fr-dark');
     await dialog.getByRole('button', { name: texts.fr.save }).click();
     await notice(page, 'success', texts.fr.saved).waitFor();
@@ -135,6 +136,7 @@ describe('worlds', () => {
     await panel.getByRole('textbox', { name: texts.fr.name, exact: true }).fill('Aerth la grise');
     await panel.getByRole('textbox', { name: texts.fr.politics, exact: true }).fill('Un conseil de sept.');
     await addElement(panel, 'Royaumes', 'Val-Sombre');
+    await panel.getByRole('textbox', { name: texts.fr.name, exact: true }).scrollIntoViewIfNeeded();
     await picture(page, 'worlds-panel-fr-dark');
     await panel.getByRole('button', { name: texts.fr.save }).click();
     await notice(page, 'success', texts.fr.saved).waitFor();
@@ -217,6 +219,7 @@ describe('worlds', () => {
     const page = await openMain(run, { lang: 'en' });
     const dialog = await openWorldPage(page, 'The Mists', say);
     await createAerth(page, dialog, say);
+    await dialog.getByRole('textbox', { name: say.history, exact: true }).scrollIntoViewIfNeeded();
     await picture(page, 'worlds-editor-en-dark');
     await dialog.getByRole('button', { name: say.save }).click();
     await notice(page, 'success', say.saved).waitFor();

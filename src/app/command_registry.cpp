@@ -13,11 +13,13 @@
 #include "domains/guideline/commands.hpp"
 #include "domains/incident/commands.hpp"
 #include "domains/issue/commands.hpp"
+#include "domains/location/commands.hpp"
 #include "domains/migration/commands.hpp"
 #include "domains/offline/commands.hpp"
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
+#include "domains/series_location/commands.hpp"
 #include "domains/series_spell/commands.hpp"
 #include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
@@ -49,6 +51,8 @@ void register_all_commands(CommandTable& table) {
   domains::spell::commands::register_commands(table);
   domains::series_spell::commands::register_commands(table);
   domains::book_export::commands::register_commands(table);
+  domains::location::commands::register_commands(table);
+  domains::series_location::commands::register_commands(table);
   domains::world::commands::register_commands(table);
   domains::series_world::commands::register_commands(table);
   domains::exchange::commands::register_commands(table);

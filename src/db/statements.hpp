@@ -195,4 +195,19 @@ Result<std::int64_t> update_row(Connection& conn, const Row& row, std::string_vi
   return conn.changes();
 }
 
+// Whether a statement answered by run, insert_row or update_row changed a
+// row; its failure as it was.
+inline Result<bool> any_changed(Result<std::int64_t> changed) {
+  if (!changed) return fail(changed.error());
+  return *changed > 0;
+}
+
+// The id of a row an insert wrote; `not_added` when it wrote none.
+inline Result<std::string> inserted_id(Result<std::int64_t> inserted, const std::string& id,
+                                       const error::MessagePair& not_added, bool is_english) {
+  if (!inserted) return fail(inserted.error());
+  if (*inserted == 0) return error::internal_failure(not_added, is_english);
+  return id;
+}
+
 }  // namespace db

@@ -16,9 +16,11 @@
 #include "domains/guideline/records.hpp"
 #include "domains/incident/repo.hpp"
 #include "domains/issue/repo.hpp"
+#include "domains/location/records.hpp"
 #include "domains/plotpoint/repo.hpp"
 #include "domains/series/records.hpp"
 #include "domains/series_character/records.hpp"
+#include "domains/series_location/records.hpp"
 #include "domains/series_spell/records.hpp"
 #include "domains/series_world/records.hpp"
 #include "domains/spell/records.hpp"
@@ -81,6 +83,8 @@ using DeclaredRows = ::testing::Types<
     domains::incident::repo::SyncedIncidentResult, domains::issue::repo::IssueQuery,
     domains::issue::repo::BookIssuesTable, domains::issue::repo::SyncedIssueResult,
     domains::chapter::repo::BookChapterInfosTable, domains::chapter::repo::SyncedChapterInfoResult,
+    domains::location::BookLocationTable, domains::location::NewBookLocationRow, domains::location::LocationElementTable, domains::location::LocationSubElementTable, domains::location::SyncedLocationResult, domains::location::SyncedLocationElementResult, domains::location::SyncedLocationSubElementResult, domains::location::SectionUpdate, domains::location::ElementUpdate, domains::location::SubElementUpdate,
+    domains::series_location::SeriesLocationResult, domains::series_location::SeriesLocationElementResult, domains::series_location::SeriesLocationSubElementResult, domains::series_location::SyncedSeriesLocationResult, domains::series_location::SyncedSeriesLocationElementResult, domains::series_location::SyncedSeriesLocationSubElementResult, domains::series_location::SeriesLocationsTableResult, domains::series_location::SeriesLocationElementsTableResult, domains::series_location::SeriesLocationSubElementsTableResult,
     domains::spell::repo::SpellResult, domains::spell::repo::BookSpellsTable, domains::spell::repo::NewBookSpellRow,
     domains::spell::repo::SpellUpdate, domains::spell::repo::LinkedSpellUpdate, domains::spell::repo::SpellTagsUpdate,
     domains::spell::repo::SyncedSpellResult, domains::spell_tag::repo::SpellTagResult,

@@ -11,6 +11,7 @@ import * as bookExport from './export.mjs';
 import * as crashReport from './crash-report.mjs';
 import * as feedback from './feedback.mjs';
 import * as libraryControl from './library-control.mjs';
+import * as locations from './locations.mjs';
 import * as registration from './registration.mjs';
 import * as languageTools from './language-tools.mjs';
 import * as series from './series.mjs';
@@ -25,6 +26,7 @@ export const families = [control, auth, registration, user, changelog, sync, fee
 families.push(libraryControl, books, bookImport, series);
 families.push(story);
 families.push(bookExport);
+families.push(locations);
 families.push(spells);
 families.push(sorvane, languageTools);
 families.push(worlds);

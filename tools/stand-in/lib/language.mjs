@@ -67,13 +67,15 @@ export function conjugate(verb) {
 export function conjugateByMood(verb) {
   const entry = conjugate(verb);
   if (!entry) return null;
+  // the forms alone: the screen puts its own person labels before them
+  const bare = (form) => form.replace(/^(?:que |qu')?(?:j'|je |tu |il |nous |vous |ils )/, '');
   const byPerson = (tense) => ({
-    firstPersonSingular: entry[tense].premiereSingulier,
-    firstPersonPlural: entry[tense].premierePluriel,
-    secondPersonSingular: entry[tense].deuxiemeSingulier,
-    secondPersonPlural: entry[tense].deuxiemePluriel,
-    thirdPersonSingular: entry[tense].troisiemeSingulier,
-    thirdPersonPlural: entry[tense].troisiemePluriel,
+    firstPersonSingular: bare(entry[tense].premiereSingulier),
+    firstPersonPlural: bare(entry[tense].premierePluriel),
+    secondPersonSingular: bare(entry[tense].deuxiemeSingulier),
+    secondPersonPlural: bare(entry[tense].deuxiemePluriel),
+    thirdPersonSingular: bare(entry[tense].troisiemeSingulier),
+    thirdPersonPlural: bare(entry[tense].troisiemePluriel),
   });
   const stem = entry.infinitif.slice(0, -2);
   return {

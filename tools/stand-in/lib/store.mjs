@@ -65,6 +65,9 @@ export class Store {
       creditsBalance: entry.creditsBalance ?? existing?.creditsBalance ?? 120,
       aiUsage: entry.aiUsage ?? existing?.aiUsage ?? 0,
       guideTour: entry.guideTour ?? existing?.guideTour ?? [],
+      // absent unless a test gives them (the service leaves them out then)
+      writingLevel: entry.writingLevel ?? existing?.writingLevel,
+      writingLang: entry.writingLang ?? existing?.writingLang,
       acceptedTermsVersion: entry.termsAccepted === false ? null : entry.termsAccepted === true ? this.settings.termsVersion : existing?.acceptedTermsVersion ?? null,
       twoFactor: twoFactorOf(entry.twoFactor, existing?.twoFactor ?? null),
     };
@@ -122,5 +125,7 @@ export function publicUser(user) {
     creditsBalance: user.creditsBalance,
     aiUsage: user.aiUsage,
     guideTour: user.guideTour.map((mark) => ({ ...mark })),
+    ...(user.writingLevel === undefined ? {} : { writingLevel: user.writingLevel }),
+    ...(user.writingLang === undefined ? {} : { writingLang: user.writingLang }),
   };
 }

@@ -90,7 +90,7 @@ export function BookSettingsDialog({ onClose }: { onClose: () => void }) {
           {id === 'basic-information' && <BasicInformationSetting calls={calls} saveRef={saveRef} />}
           {id === 'guide-line' && <GuideLineSetting calls={calls} saveRef={saveRef} />}
           {id === 'story' && <StorySetting saveRef={saveRef} />}
-          {id === 'sorvane' && <SorvaneSetting enabled={enabled} />}
+          {id === 'sorvane' && <SorvaneSetting enabled={enabled} saveRef={saveRef} />}
           {id === 'world' && <WorldSettings {...owner} />}
           {id === 'locations' && <LocationSettings {...owner} />}
           {id === 'characters' && <CharacterSettings {...owner} />}

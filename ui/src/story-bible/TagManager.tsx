@@ -43,7 +43,8 @@ interface Props extends TagManagerTexts {
   onSuccessDelete?: () => void;
 }
 
-function Swatches({ chosen, onChoose }: { chosen: string; onChoose: (colour: string) => void }) {
+// The palette as round swatches, the chosen one ringed.
+export function Swatches({ chosen, onChoose }: { chosen: string; onChoose: (colour: string) => void }) {
   return (
     <div className="flex flex-wrap gap-2" role="radiogroup">
       {tagColorPalette.map((colour) => (

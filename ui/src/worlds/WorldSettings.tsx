@@ -120,7 +120,7 @@ function WorldDetail({ world }: { world: ScreenWorld }) {
         .filter((section) => world[section.key].length > 0)
         .map((section) => (
           <CollapsibleSection key={section.key} variant="card" icon={section.icon} title={section.title}>
-            <ul className="flex flex-col gap-2 px-4 pb-4">
+            <ul className="flex flex-col gap-2">
               {world[section.key].map((element) => (
                 <li key={element.id} className="rounded-lg bg-dark-background px-3 py-2">
                   <div className="text-sm font-semibold text-text-primary">{element.name}</div>
@@ -147,7 +147,7 @@ function WorldEditForm({ data, world }: { data: WorldsData; world: ScreenWorld }
       <div className="flex flex-col gap-3">
         {cards.map((card) => (
           <CollapsibleSection key={card.title} variant="card" icon={card.icon} title={translate(card.title)}>
-            <div className="flex flex-col gap-3 px-4 pb-4">
+            <div className="flex flex-col gap-3">
               {card.fields.map((field) => (
                 <WorldField key={field} data={data} world={world} field={field} />
               ))}
@@ -157,7 +157,7 @@ function WorldEditForm({ data, world }: { data: WorldsData; world: ScreenWorld }
         <SectionEditors
           frame={(section, editor) => (
             <CollapsibleSection variant="card" icon={section.icon} title={section.title}>
-              <div className="px-4 pb-4">{editor}</div>
+              {editor}
             </CollapsibleSection>
           )}
         />

@@ -14,6 +14,8 @@ export interface StreamRun {
   // a status outside 2xx, with the body's message when it has one
   onRefused: (message: string | null, status: number) => void;
   onNoBody: () => void;
+  // the answer was accepted and its body is being read
+  onReading?: () => void;
 }
 
 // How a run ended: read to the end, stopped by the author, or its body
@@ -28,7 +30,7 @@ export function useGenerationStream() {
   const current = useRef<{ reader: ReadableStreamDefaultReader<Uint8Array>; stopped: boolean } | null>(null);
 
   const run = useCallback(
-    async ({ path, body, onEvent, onUnreadableLine, onRefused, onNoBody }: StreamRun): Promise<StreamOutcome> => {
+    async ({ path, body, onEvent, onUnreadableLine, onRefused, onNoBody, onReading }: StreamRun): Promise<StreamOutcome> => {
       const start = await startGenerationStream(httpFetch, appSettings.apiUrl, path, session.accessToken, body);
       if (start.kind === 'refused') {
         onRefused(start.message, start.status);
@@ -40,6 +42,7 @@ export function useGenerationStream() {
       }
       const reading = { reader: start.reader, stopped: false };
       current.current = reading;
+      onReading?.();
       try {
         await readGenerationStream(start.reader, {
           onEvent: (event) => {

@@ -72,6 +72,25 @@ export interface AddIssueData {
   issueId?: string | null;
 }
 
+export interface AddLocationElementData {
+  locationId: string;
+  elementName: string;
+  id?: string | null;
+}
+
+export interface AddLocationSectionData {
+  locationName: string;
+  bookId: string;
+  id?: string | null;
+  seriesLocationId?: string | null;
+}
+
+export interface AddLocationSubElementData {
+  elementId: string;
+  subElementName: string;
+  id?: string | null;
+}
+
 export interface AddPlotPointData {
   bookId: string;
   name: string;
@@ -88,6 +107,23 @@ export interface AddSeriesCharacterAttributeData {
 export interface AddSeriesCharacterData {
   seriesId: string;
   character: SeriesCharacterPropsPost;
+}
+
+export interface AddSeriesLocationElementData {
+  locationId: string;
+  name: string;
+  description?: string | null;
+}
+
+export interface AddSeriesLocationSectionData {
+  seriesId: string;
+  name: string;
+}
+
+export interface AddSeriesLocationSubElementData {
+  elementId: string;
+  name: string;
+  description?: string | null;
 }
 
 export interface AddSeriesSpellData {
@@ -712,6 +748,24 @@ export interface DeleteCharacterData {
   deletedAt: number;
 }
 
+export interface DeleteLocationElementData {
+  elementId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteLocationSectionData {
+  locationId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
+export interface DeleteLocationSubElementData {
+  subElementId: string;
+  bookId: string;
+  deletedAt: number;
+}
+
 export interface DeleteSeriesCharacterAttributeData {
   attributeId: string;
   deletedAt: number;
@@ -724,6 +778,21 @@ export interface DeleteSeriesCharacterData {
 
 export interface DeleteSeriesData {
   seriesId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesLocationData {
+  locationId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesLocationElementData {
+  elementId: string;
+  deletedAt: number;
+}
+
+export interface DeleteSeriesLocationSubElementData {
+  subElementId: string;
   deletedAt: number;
 }
 
@@ -754,6 +823,13 @@ export interface DeleteSpellTagData {
   deletedAt: number;
 }
 
+export interface Element {
+  id: string;
+  name: string;
+  description: string;
+  subElements: SubElement[];
+}
+
 export interface ExportBookData {
   bookId: string;
   format: string;
@@ -761,6 +837,10 @@ export interface ExportBookData {
 }
 
 export interface ExportInfoData {
+  bookId: string;
+}
+
+export interface GetAllLocationsData {
   bookId: string;
 }
 
@@ -804,6 +884,10 @@ export interface GetSeriesDetailData {
 
 export interface GetSeriesForBookData {
   bookId: string;
+}
+
+export interface GetSeriesLocationListData {
+  seriesId: string;
 }
 
 export interface GetSeriesSpellDetailData {
@@ -898,6 +982,25 @@ export interface InitUserResult {
 export interface IssueProps {
   id: string;
   name: string;
+}
+
+export interface LocationListResponse {
+  locations: LocationProps[];
+  enabled: boolean;
+}
+
+export interface LocationPropsInput {
+  id: string;
+  name: string;
+  elements: Element[];
+  seriesLocationId?: string | null;
+}
+
+export interface LocationProps {
+  id: string;
+  name: string;
+  elements: Element[];
+  seriesLocationId: string | null;
 }
 
 export interface MigrationCheckResult {
@@ -1099,6 +1202,25 @@ export interface SeriesListItemProps {
   bookIds: string[];
 }
 
+export interface SeriesLocationElementProps {
+  id: string;
+  name: string;
+  description: string;
+  subElements: SeriesLocationSubElementProps[];
+}
+
+export interface SeriesLocationListProps {
+  id: string;
+  name: string;
+  elements: SeriesLocationElementProps[];
+}
+
+export interface SeriesLocationSubElementProps {
+  id: string;
+  name: string;
+  description: string;
+}
+
 export interface SeriesSpellDetailProps {
   id: string;
   name: string;
@@ -1223,6 +1345,12 @@ export interface SpellTagProps {
   color: string | null;
 }
 
+export interface SubElement {
+  id: string;
+  name: string;
+  description: string;
+}
+
 export interface SyncUserData {
   userId: string;
   username: string;
@@ -1284,6 +1412,21 @@ export interface UpdateGuidelineData {
   pacing?: string | null;
   intendedAudience?: string | null;
   keyMessages?: string | null;
+}
+
+export interface UpdateLocationSectionWithSeriesLinkData {
+  sectionId: string;
+  sectionName?: string | null;
+  seriesLocationId?: string | null;
+}
+
+export interface UpdateLocationsData {
+  locations: LocationPropsInput[];
+}
+
+export interface UpdateLocationsResult {
+  message: string;
+  success: boolean;
 }
 
 export interface UpdateSeriesCharacterData {
@@ -1477,6 +1620,18 @@ export interface BackEndCommands {
     args: { data: AddIssueData; };
     answer: string;
   };
+  add_location_element: {
+    args: { data: AddLocationElementData; };
+    answer: string;
+  };
+  add_location_section: {
+    args: { data: AddLocationSectionData; };
+    answer: string;
+  };
+  add_location_sub_element: {
+    args: { data: AddLocationSubElementData; };
+    answer: string;
+  };
   add_plot_point: {
     args: { data: AddPlotPointData; };
     answer: string;
@@ -1487,6 +1642,18 @@ export interface BackEndCommands {
   };
   add_series_character_attribute: {
     args: { data: AddSeriesCharacterAttributeData; };
+    answer: string;
+  };
+  add_series_location_element: {
+    args: { data: AddSeriesLocationElementData; };
+    answer: string;
+  };
+  add_series_location_section: {
+    args: { data: AddSeriesLocationSectionData; };
+    answer: string;
+  };
+  add_series_location_sub_element: {
+    args: { data: AddSeriesLocationSubElementData; };
     answer: string;
   };
   add_series_spell: {
@@ -1557,6 +1724,18 @@ export interface BackEndCommands {
     args: { data: DeleteCharacterAttributeData; };
     answer: boolean;
   };
+  delete_location_element: {
+    args: { data: DeleteLocationElementData; };
+    answer: boolean;
+  };
+  delete_location_section: {
+    args: { data: DeleteLocationSectionData; };
+    answer: boolean;
+  };
+  delete_location_sub_element: {
+    args: { data: DeleteLocationSubElementData; };
+    answer: boolean;
+  };
   delete_series: {
     args: { data: DeleteSeriesData; };
     answer: boolean;
@@ -1567,6 +1746,18 @@ export interface BackEndCommands {
   };
   delete_series_character_attribute: {
     args: { data: DeleteSeriesCharacterAttributeData; };
+    answer: boolean;
+  };
+  delete_series_location: {
+    args: { data: DeleteSeriesLocationData; };
+    answer: boolean;
+  };
+  delete_series_location_element: {
+    args: { data: DeleteSeriesLocationElementData; };
+    answer: boolean;
+  };
+  delete_series_location_sub_element: {
+    args: { data: DeleteSeriesLocationSubElementData; };
     answer: boolean;
   };
   delete_series_spell: {
@@ -1600,6 +1791,10 @@ export interface BackEndCommands {
   get_ai_guideline: {
     args: { data: GetGuidelineData; };
     answer: GuideLineAI;
+  };
+  get_all_locations: {
+    args: { data: GetAllLocationsData; };
+    answer: LocationListResponse;
   };
   get_book: {
     args: { bookId: string; };
@@ -1680,6 +1875,10 @@ export interface BackEndCommands {
   get_series_list: {
     args: Record<string, never>;
     answer: SeriesListItemProps[];
+  };
+  get_series_location_list: {
+    args: { data: GetSeriesLocationListData; };
+    answer: SeriesLocationListProps[];
   };
   get_series_spell_detail: {
     args: { data: GetSeriesSpellDetailData; };
@@ -1841,6 +2040,14 @@ export interface BackEndCommands {
     args: { data: UpdateGuidelineData; };
     answer: boolean;
   };
+  update_location_section_with_series_link: {
+    args: { data: UpdateLocationSectionWithSeriesLinkData; };
+    answer: boolean;
+  };
+  update_locations: {
+    args: { data: UpdateLocationsData; };
+    answer: UpdateLocationsResult;
+  };
   update_series: {
     args: { data: UpdateSeriesData; };
     answer: boolean;
@@ -1890,9 +2097,15 @@ export const backEndCommandNames = [
   'add_character_attribute',
   'add_incident',
   'add_issue',
+  'add_location_element',
+  'add_location_section',
+  'add_location_sub_element',
   'add_plot_point',
   'add_series_character',
   'add_series_character_attribute',
+  'add_series_location_element',
+  'add_series_location_section',
+  'add_series_location_sub_element',
   'add_series_spell',
   'add_series_spell_tag',
   'add_series_world',
@@ -1910,9 +2123,15 @@ export const backEndCommandNames = [
   'delete_book',
   'delete_character',
   'delete_character_attribute',
+  'delete_location_element',
+  'delete_location_section',
+  'delete_location_sub_element',
   'delete_series',
   'delete_series_character',
   'delete_series_character_attribute',
+  'delete_series_location',
+  'delete_series_location_element',
+  'delete_series_location_sub_element',
   'delete_series_spell',
   'delete_series_spell_tag',
   'delete_series_world_element',
@@ -1921,6 +2140,7 @@ export const backEndCommandNames = [
   'dev_reset_all',
   'export_book',
   'get_ai_guideline',
+  'get_all_locations',
   'get_book',
   'get_book_basic_information',
   'get_book_export_info',
@@ -1941,6 +2161,7 @@ export const backEndCommandNames = [
   'get_series_detail',
   'get_series_for_book',
   'get_series_list',
+  'get_series_location_list',
   'get_series_spell_detail',
   'get_series_spell_list',
   'get_series_world_list',
@@ -1981,6 +2202,8 @@ export const backEndCommandNames = [
   'update_chapter',
   'update_character',
   'update_guideline',
+  'update_location_section_with_series_link',
+  'update_locations',
   'update_series',
   'update_series_character',
   'update_series_spell',

@@ -43,6 +43,7 @@ import type inkarnLeftBar from '../locales/fr/inkarnLeftBar.json';
 import type inkarnTopBar from '../locales/fr/inkarnTopBar.json';
 import type inspireMe from '../locales/fr/inspireMe.json';
 import type issues from '../locales/fr/issues.json';
+import type locationComponent from '../locales/fr/locationComponent.json';
 import type loginForm from '../locales/fr/loginForm.json';
 import type loginPage from '../locales/fr/loginPage.json';
 import type mainChapter from '../locales/fr/mainChapter.json';
@@ -66,6 +67,11 @@ import type sorvaneConversation from '../locales/fr/sorvaneConversation.json';
 import type sorvaneList from '../locales/fr/sorvaneList.json';
 import type sorvaneSetting from '../locales/fr/sorvaneSetting.json';
 import type sorvaneTextPreview from '../locales/fr/sorvaneTextPreview.json';
+import type spellComponent from '../locales/fr/spellComponent.json';
+import type spellDetail from '../locales/fr/spellDetail.json';
+import type spellList from '../locales/fr/spellList.json';
+import type spellPowerLevels from '../locales/fr/spellPowerLevels.json';
+import type spellTagManager from '../locales/fr/spellTagManager.json';
 import type story from '../locales/fr/story.json';
 import type syncField from '../locales/fr/syncField.json';
 import type synonyms from '../locales/fr/synonyms.json';
@@ -123,6 +129,7 @@ export interface FrenchCatalogue {
   inkarnTopBar: typeof inkarnTopBar;
   inspireMe: typeof inspireMe;
   issues: typeof issues;
+  locationComponent: typeof locationComponent;
   loginForm: typeof loginForm;
   loginPage: typeof loginPage;
   mainChapter: typeof mainChapter;
@@ -146,6 +153,11 @@ export interface FrenchCatalogue {
   sorvaneList: typeof sorvaneList;
   sorvaneSetting: typeof sorvaneSetting;
   sorvaneTextPreview: typeof sorvaneTextPreview;
+  spellComponent: typeof spellComponent;
+  spellDetail: typeof spellDetail;
+  spellList: typeof spellList;
+  spellPowerLevels: typeof spellPowerLevels;
+  spellTagManager: typeof spellTagManager;
   story: typeof story;
   syncField: typeof syncField;
   synonyms: typeof synonyms;
@@ -204,6 +216,7 @@ export const catalogueNamespaces = [
   'inkarnTopBar',
   'inspireMe',
   'issues',
+  'locationComponent',
   'loginForm',
   'loginPage',
   'mainChapter',
@@ -227,6 +240,11 @@ export const catalogueNamespaces = [
   'sorvaneList',
   'sorvaneSetting',
   'sorvaneTextPreview',
+  'spellComponent',
+  'spellDetail',
+  'spellList',
+  'spellPowerLevels',
+  'spellTagManager',
   'story',
   'syncField',
   'synonyms',

@@ -44,7 +44,7 @@ export function SorvaneConjugator() {
               <div className="grid grid-cols-2 gap-x-4 gap-y-1 text-sm">
                 {shape.forms.map(({ person, form }) => (
                   <span key={person}>
-                    <span className="text-muted">{t(`persons.${person}`)}</span> {form}
+                    <span className="text-muted">{t(`persons.${person}`)}</span> <span>{form}</span>
                   </span>
                 ))}
               </div>
