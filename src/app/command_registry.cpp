@@ -8,6 +8,7 @@
 #include "domains/chapter/link_commands.hpp"
 #include "domains/chapter_content/commands.hpp"
 #include "domains/character/commands.hpp"
+#include "domains/exchange/commands.hpp"
 #include "domains/export/commands.hpp"
 #include "domains/guideline/commands.hpp"
 #include "domains/incident/commands.hpp"
@@ -21,6 +22,7 @@
 #include "domains/series_character/commands.hpp"
 #include "domains/series_location/commands.hpp"
 #include "domains/series_spell/commands.hpp"
+#include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
 #include "domains/spell/commands.hpp"
 #include "domains/tombstone/commands.hpp"
@@ -54,6 +56,8 @@ void register_all_commands(CommandTable& table) {
   domains::series_location::commands::register_commands(table);
   domains::world::commands::register_commands(table);
   domains::series_world::commands::register_commands(table);
+  domains::exchange::commands::register_commands(table);
+  domains::series_sync::commands::register_commands(table);
   domains::note::commands::register_commands(table);
 }
 

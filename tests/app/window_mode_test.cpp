@@ -460,7 +460,9 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
     const auto main_window = windows_titled(main_title);
     EXPECT_EQ(main_window.size(), 1u);
     if (main_window.size() != 1u) return std::string();
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // the cards drawn
+    // Fixed waits: nothing outside the page tells when it has drawn. They
+    // are long enough for a loaded machine; the run is alone on the display.
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // the cards drawn
     EXPECT_TRUE(click_at(main_window[0], library_card_x, library_card_y));
     EXPECT_TRUE(logged_since("ipc main get_last_chapter -> {\"ok\":true")) << program.read_log();
     const std::string log = program.read_log();
@@ -472,9 +474,9 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
   ASSERT_NE(open_the_chapter(0).find("La marée montait."), std::string::npos) << program.read_log();
   const auto main_window = windows_titled(main_title);
   ASSERT_EQ(main_window.size(), 1u);
-  std::this_thread::sleep_for(std::chrono::seconds(2));  // the text drawn in the editor
+  std::this_thread::sleep_for(std::chrono::seconds(4));  // the text and the notice drawn
   ASSERT_TRUE(click_at(main_window[0], indent_notice_button_x, indent_notice_button_y));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_TRUE(click_at(main_window[0], editor_text_x, editor_text_y));
   ASSERT_TRUE(press({"ctrl+End"}));
   ASSERT_TRUE(type(" Le phare veillait."));

@@ -393,6 +393,8 @@ struct AttributeTableRow {
   std::string attribute_value;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name =
+      Table == book_attributes_table ? "BookCharactersAttributesTable" : "SeriesCharacterAttributesTable";
   static constexpr std::string_view stored_in = Table;
   static constexpr auto columns() {
     using T = AttributeTableRow;
@@ -403,6 +405,7 @@ struct AttributeTableRow {
                       db::column("attribute_value", &T::attribute_value),
                       db::column("last_update", &T::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // What an edit of an attribute rewrites.
@@ -472,6 +475,7 @@ struct BookCharactersTable : CharacterColumns {
   std::string user_id;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "BookCharactersTable";
   static constexpr std::string_view stored_in = "book_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
@@ -481,6 +485,7 @@ struct BookCharactersTable : CharacterColumns {
                    column("user_id", &T::user_id)},
         sheet_columns(), std::tuple{column("last_update", &T::last_update)});
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // A new book_characters row: the whole row, its series link NULL when none.

@@ -241,6 +241,7 @@ struct BookWorldTable : WorldTextColumns {
   std::string book_id;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "BookWorldTable";
   static constexpr std::string_view stored_in = "book_world";
   static constexpr bool partial = true;
   static constexpr auto columns() {
@@ -250,6 +251,7 @@ struct BookWorldTable : WorldTextColumns {
                                      column("book_id", &T::book_id)},
                           text_columns(), std::tuple{column("last_update", &T::last_update)});
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // A new world made by the commands: its texts start as NULL.
@@ -316,8 +318,10 @@ struct WorldElementColumns {
 };
 
 struct BookWorldElementsTable : WorldElementColumns {
+  static constexpr std::string_view record_name = "BookWorldElementsTable";
   static constexpr std::string_view stored_in = "book_world_elements";
   static constexpr auto columns() { return element_columns(); }
+  static constexpr auto fields() { return columns(); }
 };
 
 // One element to save: its id, its name (cipher), its description (cipher,

@@ -205,13 +205,13 @@ TEST_F(ChapterContentCommands, StoredTextsThatAreNotEditorDocuments) {
     const char* html;                    // what the export renders
   };
   const Stored rows[] = {
-      {1, encrypt("<p>du HTML d'autrefois</p>"), "<p>du HTML d'autrefois</p>", nullptr, ""},
+      {1, encrypt("<p>du HTML d'autrefois</p>"), "<p>du HTML d'autrefois</p>", "<p>du HTML d'autrefois</p>", ""},
       {2, encrypt(R"({"type":"weird","content":[{"type":"text","text":"x"}]})"),
        R"({"type":"weird","content":[{"type":"text","text":"x"}]})",
        json::parse(R"({"type":"weird","content":[{"type":"text","text":"x"}]})"), "x"},
       {3, std::nullopt, "", nullptr, ""},
       {4, std::string(), "", nullptr, ""},
-      {5, encrypt("[1,2"), "[1,2", nullptr, ""},
+      {5, encrypt("[1,2"), "[1,2", "[1,2", ""},
   };
   for (const auto& row : rows) {
     ASSERT_TRUE(repo::insert_sync_chapter_content(conn(), "content-" + std::to_string(row.version), chapter_, user,
@@ -287,7 +287,7 @@ TEST_F(ChapterContentCommands, AStoredTextNestedWithoutBoundIsNotTakenForADocume
   ASSERT_TRUE(stored_rows && stored_rows->size() == 1u);
   auto exchanged = domains::chapter_content::exchange::from_stored_row(stored_rows->front(), key_text());
   ASSERT_TRUE(exchanged);
-  EXPECT_EQ(exchanged->content, nullptr);
+  EXPECT_EQ(exchanged->content, deep);
 }
 
 }  // namespace

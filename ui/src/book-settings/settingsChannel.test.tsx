@@ -24,7 +24,7 @@ const commands = vi.hoisted(() => ({
   addBookToSeries: vi.fn(), removeBookFromSeries: vi.fn(), reorderSeriesBooks: vi.fn(),
 }));
 vi.mock('../commands', () => commands);
-const invoke = vi.hoisted(() => ({ invokePlannedCommand: vi.fn(async () => ({ success: true, updatedCount: 2 })) }));
+const invoke = vi.hoisted(() => ({ invokeCommand: vi.fn(async () => ({ success: true, updatedCount: 2 })) }));
 vi.mock('../commands/invokeCommand', () => invoke);
 
 interface Setup {
@@ -115,7 +115,7 @@ describe('series changes', () => {
 
 describe('pushing a linked field to the series', () => {
   it.each([
-    // the back end has no series_sync_upload yet: its replay could never succeed
+    // not queued for the local copy yet: the interface's synchronisation work takes that up
     { name: 'a server book with a local copy: the server alone, nothing queued yet', setup: { copies: ['b1'] }, local: false, queued: 0 },
     { name: 'a server book without a copy: the server alone', setup: {}, local: false, queued: 0 },
     { name: 'a local book: the local command, nothing queued', setup: { localBook: true, copies: ['b1'] }, local: true, queued: 0 },
@@ -131,8 +131,8 @@ describe('pushing a linked field to the series', () => {
       </Wrapper>,
     );
     await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Envoyer vers la série' })));
-    const data = { syncType: 'character', bookElementId: 'c1', field: 'name', value: 'Anna' };
-    expect(invoke.invokePlannedCommand.mock.calls).toEqual(local ? [['series_sync_upload', { data }]] : []);
+    const data = { type: 'character', bookElementId: 'c1', field: 'name', value: 'Anna' };
+    expect(invoke.invokeCommand.mock.calls).toEqual(local ? [['series_sync_upload', { data }]] : []);
     if (!local) expect(api.apiPost).toHaveBeenCalledWith('series/propagate', { type: 'character', bookElementId: 'c1', field: 'name', value: 'Anna' }, 'tok', 'fr');
     expect(addToQueue.mock.calls).toEqual(queued ? [['series_sync_upload', data]] : []);
   });

@@ -9,14 +9,11 @@ export const plannedCommandNames = [
   'get_book_tags',
   'get_synced_books',
   'get_synced_series',
-  'series_sync_upload',
   'sync_book_to_client',
   'sync_book_to_server',
-  'sync_save_book',
   'sync_save_series',
   'sync_series_to_client',
   'sync_series_to_server',
-  'upload_book_to_server',
   'upload_series_to_server',
 ] as const;
 

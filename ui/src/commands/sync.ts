@@ -1,10 +1,11 @@
 // Typed operations of the exchange and synchronisation commands.
 import { invokeCommand, invokePlannedCommand } from './invokeCommand';
+import type { CompleteBookInput } from './generated/commandTable';
 import type { BookSyncCompare, CompleteBook, CompleteSeries } from './records/exchange';
 import type { SyncedBookFull, SyncedSeries, TombstoneInput } from './records/sync';
 
-export const uploadBookToServer = (bookId: string) => invokePlannedCommand<CompleteBook>('upload_book_to_server', { bookId });
-export const syncSaveBook = (book: CompleteBook) => invokePlannedCommand<boolean>('sync_save_book', { data: book });
+export const uploadBookToServer = (bookId: string) => invokeCommand('upload_book_to_server', { bookId });
+export const syncSaveBook = (book: CompleteBookInput) => invokeCommand('sync_save_book', { data: book });
 
 export const getSyncedBooks = () => invokePlannedCommand<SyncedBookFull[]>('get_synced_books');
 export const getSyncedSeries = () => invokePlannedCommand<SyncedSeries[]>('get_synced_series');

@@ -11,7 +11,7 @@ import { SyncFieldWrapper } from './SyncFieldWrapper';
 
 const api = vi.hoisted(() => ({ apiPost: vi.fn() }));
 vi.mock('../api', () => api);
-const invoke = vi.hoisted(() => ({ invokePlannedCommand: vi.fn() }));
+const invoke = vi.hoisted(() => ({ invokeCommand: vi.fn() }));
 vi.mock('../commands/invokeCommand', () => invoke);
 
 const alerts = { successMessage: vi.fn(), errorMessage: vi.fn(), infoMessage: vi.fn(), warningMessage: vi.fn() };
@@ -78,12 +78,12 @@ describe('SyncFieldWrapper', () => {
     { name: 'a local-only book: the local command, never the web service', offline: false, localBook: true, http: false },
     { name: 'offline: the local command', offline: true, localBook: false, http: false },
   ])('pushes the value on screen to $name', async ({ offline, localBook, http }) => {
-    (http ? api.apiPost : invoke.invokePlannedCommand).mockResolvedValueOnce({ success: true, updatedCount: 3 });
+    (http ? api.apiPost : invoke.invokeCommand).mockResolvedValueOnce({ success: true, updatedCount: 3 });
     const { push, onSyncComplete } = mount({ offline, localBook });
     await act(async () => fireEvent.click(push()!));
     if (http) expect(api.apiPost).toHaveBeenCalledWith('series/propagate', { type: 'world', bookElementId: 'w1', field: 'history', value: 'Anna' }, 'tok', 'fr');
-    else expect(invoke.invokePlannedCommand).toHaveBeenCalledWith('series_sync_upload', { data: { syncType: 'world', bookElementId: 'w1', field: 'history', value: 'Anna' } });
-    expect(http ? invoke.invokePlannedCommand : api.apiPost).not.toHaveBeenCalled();
+    else expect(invoke.invokeCommand).toHaveBeenCalledWith('series_sync_upload', { data: { type: 'world', bookElementId: 'w1', field: 'history', value: 'Anna' } });
+    expect(http ? invoke.invokeCommand : api.apiPost).not.toHaveBeenCalled();
     expect(alerts.successMessage).toHaveBeenCalledWith('3 élément(s) mis à jour avec succès.');
     expect(onSyncComplete).toHaveBeenCalledTimes(1);
   });

@@ -4,7 +4,7 @@ import { useState, type ReactNode } from 'react';
 import { useAlerts } from '../alerts/AlertContext';
 import { apiPost } from '../api';
 import { useBook } from '../book/BookContext';
-import { invokePlannedCommand } from '../commands/invokeCommand';
+import { invokeCommand } from '../commands/invokeCommand';
 import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
 import { IconButton } from '../layout/IconButton';
@@ -48,12 +48,11 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, currentValue, b
     if (pushing) return;
     setPushing(true);
     try {
-      const data = { syncType: elementType, bookElementId, field, value: currentValue };
-      // Not queued for the open book's local copy: the back end has no
-      // series_sync_upload yet, and a replay that cannot succeed would hold
-      // every later change of the queue behind it.
+      const data = { type: elementType, bookElementId, field, value: currentValue };
+      // Not queued for the open book's local copy yet (the interface's
+      // synchronisation work takes that up now the command exists).
       const answer = (isCurrentlyOffline() || book?.localBook
-        ? await invokePlannedCommand<PushAnswer>('series_sync_upload', { data })
+        ? await invokeCommand('series_sync_upload', { data })
         : await apiPost('series/propagate', { type: elementType, bookElementId, field, value: currentValue }, session.accessToken, lang)) as PushAnswer;
       if (answer?.success) {
         alerts.successMessage(t('uploadSuccess', { count: answer.updatedCount ?? 0 }));

@@ -189,6 +189,268 @@ export interface AutoMigrationResult {
   error: string | null;
 }
 
+export interface BookAIGuideLineTableInput {
+  user_id: string;
+  book_id: string;
+  global_resume?: string | null;
+  themes?: string | null;
+  verbe_tense?: number | null;
+  narrative_type?: number | null;
+  langue?: number | null;
+  dialogue_type?: number | null;
+  tone?: string | null;
+  atmosphere?: string | null;
+  current_resume?: string | null;
+  last_update: number;
+}
+
+export interface BookAIGuideLineTable {
+  user_id: string;
+  book_id: string;
+  global_resume: string | null;
+  themes: string | null;
+  verbe_tense: number | null;
+  narrative_type: number | null;
+  langue: number | null;
+  dialogue_type: number | null;
+  tone: string | null;
+  atmosphere: string | null;
+  current_resume: string | null;
+  last_update: number;
+}
+
+export interface BookActSummariesTableInput {
+  act_sum_id: string;
+  book_id: string;
+  user_id: string;
+  act_index: number;
+  summary?: string | null;
+  last_update: number;
+}
+
+export interface BookActSummariesTable {
+  act_sum_id: string;
+  book_id: string;
+  user_id: string;
+  act_index: number;
+  summary: string | null;
+  last_update: number;
+}
+
+export interface BookChapterContentTableInput {
+  content_id: string;
+  chapter_id: string;
+  author_id: string;
+  version: number;
+  content?: unknown;
+  words_count?: number | null;
+  time_on_it?: number | null;
+  last_update: number;
+}
+
+export interface BookChapterContentTable {
+  content_id: string;
+  chapter_id: string;
+  author_id: string;
+  version: number;
+  content: unknown;
+  words_count: number | null;
+  time_on_it: number | null;
+  last_update: number;
+}
+
+export interface BookChapterInfosTableInput {
+  chapter_info_id: string;
+  chapter_id: string;
+  act_id?: number | null;
+  incident_id?: string | null;
+  plot_point_id?: string | null;
+  book_id: string;
+  author_id: string;
+  summary?: string | null;
+  goal?: string | null;
+  last_update: number;
+}
+
+export interface BookChapterInfosTable {
+  chapter_info_id: string;
+  chapter_id: string;
+  act_id: number | null;
+  incident_id: string | null;
+  plot_point_id: string | null;
+  book_id: string;
+  author_id: string;
+  summary: string | null;
+  goal: string | null;
+  last_update: number;
+}
+
+export interface BookChaptersTableInput {
+  chapter_id: string;
+  book_id: string;
+  author_id: string;
+  title: string;
+  hashed_title: string;
+  words_count?: number | null;
+  chapter_order: number;
+  last_update: number;
+}
+
+export interface BookChaptersTable {
+  chapter_id: string;
+  book_id: string;
+  author_id: string;
+  title: string;
+  hashed_title: string;
+  words_count: number | null;
+  chapter_order: number;
+  last_update: number;
+}
+
+export interface BookCharactersAttributesTable {
+  attr_id: string;
+  character_id: string;
+  user_id: string;
+  attribute_name: string;
+  attribute_value: string;
+  last_update: number;
+}
+
+export interface BookCharactersTableInput {
+  character_id: string;
+  book_id: string;
+  user_id: string;
+  first_name: string;
+  last_name?: string | null;
+  nickname?: string | null;
+  age?: string | null;
+  gender?: string | null;
+  species?: string | null;
+  nationality?: string | null;
+  status?: string | null;
+  category?: string | null;
+  title?: string | null;
+  image?: string | null;
+  role?: string | null;
+  biography?: string | null;
+  history?: string | null;
+  speech_pattern?: string | null;
+  catchphrase?: string | null;
+  residence?: string | null;
+  notes?: string | null;
+  color?: string | null;
+  last_update: number;
+}
+
+export interface BookCharactersTable {
+  character_id: string;
+  book_id: string;
+  user_id: string;
+  first_name: string;
+  last_name: string | null;
+  nickname: string | null;
+  age: string | null;
+  gender: string | null;
+  species: string | null;
+  nationality: string | null;
+  status: string | null;
+  category: string | null;
+  title: string | null;
+  image: string | null;
+  role: string | null;
+  biography: string | null;
+  history: string | null;
+  speech_pattern: string | null;
+  catchphrase: string | null;
+  residence: string | null;
+  notes: string | null;
+  color: string | null;
+  last_update: number;
+}
+
+export interface BookGuideLineTableInput {
+  user_id: string;
+  book_id: string;
+  tone?: string | null;
+  atmosphere?: string | null;
+  writing_style?: string | null;
+  themes?: string | null;
+  symbolism?: string | null;
+  motifs?: string | null;
+  narrative_voice?: string | null;
+  pacing?: string | null;
+  intended_audience?: string | null;
+  key_messages?: string | null;
+  last_update: number;
+}
+
+export interface BookGuideLineTable {
+  user_id: string;
+  book_id: string;
+  tone: string | null;
+  atmosphere: string | null;
+  writing_style: string | null;
+  themes: string | null;
+  symbolism: string | null;
+  motifs: string | null;
+  narrative_voice: string | null;
+  pacing: string | null;
+  intended_audience: string | null;
+  key_messages: string | null;
+  last_update: number;
+}
+
+export interface BookIncidentsTableInput {
+  incident_id: string;
+  author_id: string;
+  book_id: string;
+  title: string;
+  hashed_title: string;
+  summary?: string | null;
+  last_update: number;
+}
+
+export interface BookIncidentsTable {
+  incident_id: string;
+  author_id: string;
+  book_id: string;
+  title: string;
+  hashed_title: string;
+  summary: string | null;
+  last_update: number;
+}
+
+export interface BookIssuesTable {
+  issue_id: string;
+  author_id: string;
+  book_id: string;
+  name: string;
+  hashed_issue_name: string;
+  last_update: number;
+}
+
+export interface BookPlotPointsTableInput {
+  plot_point_id: string;
+  title: string;
+  hashed_title: string;
+  summary?: string | null;
+  linked_incident_id?: string | null;
+  author_id: string;
+  book_id: string;
+  last_update: number;
+}
+
+export interface BookPlotPointsTable {
+  plot_point_id: string;
+  title: string;
+  hashed_title: string;
+  summary: string | null;
+  linked_incident_id: string | null;
+  author_id: string;
+  book_id: string;
+  last_update: number;
+}
+
 export interface BookProps {
   bookId: string;
   authorId: string;
@@ -212,6 +474,67 @@ export interface BookToolsSettings {
   locations: boolean;
   spells: boolean;
   notes: boolean;
+}
+
+export interface BookToolsTable {
+  book_id: string;
+  user_id: string;
+  characters_enabled: number;
+  worlds_enabled: number;
+  locations_enabled: number;
+  spells_enabled: number;
+  notes_enabled: number;
+  last_update: number;
+}
+
+export interface BookWorldElementsTableInput {
+  element_id: string;
+  world_id: string;
+  user_id: string;
+  element_type: number;
+  name: string;
+  original_name: string;
+  description?: string | null;
+  last_update: number;
+}
+
+export interface BookWorldElementsTable {
+  element_id: string;
+  world_id: string;
+  user_id: string;
+  element_type: number;
+  name: string;
+  original_name: string;
+  description: string | null;
+  last_update: number;
+}
+
+export interface BookWorldTableInput {
+  world_id: string;
+  name: string;
+  hashed_name: string;
+  author_id: string;
+  book_id: string;
+  history?: string | null;
+  politics?: string | null;
+  economy?: string | null;
+  religion?: string | null;
+  languages?: string | null;
+  last_update: number;
+}
+
+export interface BookWorldTable {
+  world_id: string;
+  name: string;
+  hashed_name: string;
+  author_id: string;
+  book_id: string;
+  history: string | null;
+  politics: string | null;
+  economy: string | null;
+  religion: string | null;
+  languages: string | null;
+  last_update: number;
 }
 
 export interface ChapterContent {
@@ -323,6 +646,56 @@ export interface CharacterPropsPost {
   notes?: string | null;
   color?: string | null;
   seriesCharacterId?: string | null;
+}
+
+export interface CompleteBookInput {
+  velkBooks: VelkBooksTableInput[];
+  actSummaries: BookActSummariesTableInput[];
+  aiGuideLine: BookAIGuideLineTableInput[];
+  chapters: BookChaptersTableInput[];
+  chapterContents: BookChapterContentTableInput[];
+  chapterInfos: BookChapterInfosTableInput[];
+  characters: BookCharactersTableInput[];
+  characterAttributes: BookCharactersAttributesTable[];
+  guideLine: BookGuideLineTableInput[];
+  incidents: BookIncidentsTableInput[];
+  issues: BookIssuesTable[];
+  locations: unknown[];
+  plotPoints: BookPlotPointsTableInput[];
+  worlds: BookWorldTableInput[];
+  worldElements: BookWorldElementsTableInput[];
+  locationElements: unknown[];
+  locationSubElements: unknown[];
+  bookTools: BookToolsTable[];
+  spells: unknown[];
+  spellTags: unknown[];
+  notes: unknown[];
+  noteTags: unknown[];
+}
+
+export interface CompleteBook {
+  velkBooks: VelkBooksTable[];
+  actSummaries: BookActSummariesTable[];
+  aiGuideLine: BookAIGuideLineTable[];
+  chapters: BookChaptersTable[];
+  chapterContents: BookChapterContentTable[];
+  chapterInfos: BookChapterInfosTable[];
+  characters: BookCharactersTable[];
+  characterAttributes: BookCharactersAttributesTable[];
+  guideLine: BookGuideLineTable[];
+  incidents: BookIncidentsTable[];
+  issues: BookIssuesTable[];
+  locations: unknown[];
+  plotPoints: BookPlotPointsTable[];
+  worlds: BookWorldTable[];
+  worldElements: BookWorldElementsTable[];
+  locationElements: unknown[];
+  locationSubElements: unknown[];
+  bookTools: BookToolsTable[];
+  spells: unknown[];
+  spellTags: unknown[];
+  notes: unknown[];
+  noteTags: unknown[];
 }
 
 export interface CreateBookData {
@@ -949,6 +1322,18 @@ export interface SeriesSpellTagProps {
   color: string | null;
 }
 
+export interface SeriesSyncUploadPayload {
+  type: string;
+  bookElementId: string;
+  field: string;
+  value: string;
+}
+
+export interface SeriesSyncUploadResponse {
+  success: boolean;
+  updatedCount: number;
+}
+
 export interface SeriesWorldElementProps {
   id: string;
   name: string;
@@ -1195,6 +1580,38 @@ export interface UserInfoResponse {
   email: string;
   authorName: string;
   groupId: number;
+}
+
+export interface VelkBooksTableInput {
+  book_id: string;
+  author_id: string;
+  title: string;
+  hashed_title: string;
+  sub_title?: string | null;
+  hashed_sub_title?: string | null;
+  summary?: string | null;
+  serie_id?: number | null;
+  desired_release_date?: string | null;
+  desired_word_count?: number | null;
+  words_count?: number | null;
+  last_update: number;
+  cover_image?: string | null;
+}
+
+export interface VelkBooksTable {
+  book_id: string;
+  author_id: string;
+  title: string;
+  hashed_title: string;
+  sub_title: string | null;
+  hashed_sub_title: string | null;
+  summary: string | null;
+  serie_id: number | null;
+  desired_release_date: string | null;
+  desired_word_count: number | null;
+  words_count: number | null;
+  last_update: number;
+  cover_image: string | null;
 }
 
 export interface WorldElementInput {
@@ -1691,9 +2108,17 @@ export interface BackEndCommands {
     args: { data: SaveChapterContentData; };
     answer: boolean;
   };
+  series_sync_upload: {
+    args: { data: SeriesSyncUploadPayload; };
+    answer: SeriesSyncUploadResponse;
+  };
   set_token: {
     args: { token: string; };
     answer: null;
+  };
+  sync_save_book: {
+    args: { data: CompleteBookInput; };
+    answer: boolean;
   };
   sync_user: {
     args: { data: SyncUserData; };
@@ -1778,6 +2203,10 @@ export interface BackEndCommands {
   update_world: {
     args: { data: UpdateWorldDataCmd; };
     answer: boolean;
+  };
+  upload_book_to_server: {
+    args: { bookId: string; };
+    answer: CompleteBook;
   };
 }
 
@@ -1889,7 +2318,9 @@ export const backEndCommandNames = [
   'remove_world_element',
   'reorder_series_books',
   'save_chapter_content',
+  'series_sync_upload',
   'set_token',
+  'sync_save_book',
   'sync_user',
   'update_ai_guideline',
   'update_book_basic_info',
@@ -1911,4 +2342,5 @@ export const backEndCommandNames = [
   'update_spell_tag',
   'update_user_info',
   'update_world',
+  'upload_book_to_server',
 ] as const;

@@ -48,7 +48,7 @@ export interface TombstoneInput {
 }
 
 export interface SeriesSyncUploadPayload {
-  syncType: string;
+  type: string;
   bookElementId: string;
   field: string;
   value: unknown;

@@ -1,0 +1,125 @@
+// The whole-book record set: one book and the rows of every table that
+// belongs to it, one list per table, each element one row with its texts in
+// plain text. Upload and synchronisation answer it; download and the
+// applying of server records read it.
+//
+// A domain joins the set with its list below (key, in the set's written
+// order) and its line in book_set_lists() (in storing order: parents before
+// the tables that refer to them), naming the RowExchange declared next to
+// its own store.
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "domains/act/exchange.hpp"
+#include "domains/book/exchange.hpp"
+#include "domains/chapter/exchange.hpp"
+#include "domains/chapter_content/exchange.hpp"
+#include "domains/character/exchange.hpp"
+#include "domains/guideline/exchange.hpp"
+#include "domains/incident/exchange.hpp"
+#include "domains/issue/exchange.hpp"
+#include "domains/plotpoint/exchange.hpp"
+#include "domains/world/exchange.hpp"
+#include "helpers/json_record.hpp"
+
+namespace domains::book::service {
+
+// The list of a table whose store has not joined the set yet: read as any
+// JSON values, gathered empty; a download that carries rows in it is refused
+// rather than stored without them.
+using PendingList = std::vector<helpers::json_record::Json>;
+
+struct CompleteBook {
+  std::vector<VelkBooksTable> velkBooks;
+  std::vector<act::repo::BookActSummariesTable> actSummaries;
+  std::vector<guideline::BookAIGuideLineTable> aiGuideLine;
+  std::vector<chapter::BookChaptersTable> chapters;
+  std::vector<chapter_content::BookChapterContentTable> chapterContents;
+  std::vector<chapter::repo::BookChapterInfosTable> chapterInfos;
+  std::vector<character::repo::BookCharactersTable> characters;
+  std::vector<character::repo::BookCharactersAttributesTable> characterAttributes;
+  std::vector<guideline::BookGuideLineTable> guideLine;
+  std::vector<incident::repo::BookIncidentsTable> incidents;
+  std::vector<issue::repo::BookIssuesTable> issues;
+  PendingList locations;
+  std::vector<plotpoint::repo::BookPlotPointsTable> plotPoints;
+  std::vector<world::repo::BookWorldTable> worlds;
+  std::vector<world::repo::BookWorldElementsTable> worldElements;
+  PendingList locationElements;
+  PendingList locationSubElements;
+  std::vector<BookToolsTable> bookTools;
+  PendingList spells;
+  PendingList spellTags;
+  PendingList notes;
+  PendingList noteTags;
+
+  static constexpr std::string_view record_name = "CompleteBook";
+  static constexpr auto fields() {
+    using B = CompleteBook;
+    using helpers::json_record::field;
+    return std::tuple{field("velkBooks", &B::velkBooks),
+                      field("actSummaries", &B::actSummaries),
+                      field("aiGuideLine", &B::aiGuideLine),
+                      field("chapters", &B::chapters),
+                      field("chapterContents", &B::chapterContents),
+                      field("chapterInfos", &B::chapterInfos),
+                      field("characters", &B::characters),
+                      field("characterAttributes", &B::characterAttributes),
+                      field("guideLine", &B::guideLine),
+                      field("incidents", &B::incidents),
+                      field("issues", &B::issues),
+                      field("locations", &B::locations),
+                      field("plotPoints", &B::plotPoints),
+                      field("worlds", &B::worlds),
+                      field("worldElements", &B::worldElements),
+                      field("locationElements", &B::locationElements),
+                      field("locationSubElements", &B::locationSubElements),
+                      field("bookTools", &B::bookTools),
+                      field("spells", &B::spells),
+                      field("spellTags", &B::spellTags),
+                      field("notes", &B::notes),
+                      field("noteTags", &B::noteTags)};
+  }
+};
+
+// One list of the set with the exchange of its table.
+template <typename Row>
+struct SetList {
+  std::vector<Row> CompleteBook::*list;
+  const domains::exchange::RowExchange<Row>& exchange;
+};
+
+struct PendingSetList {
+  PendingList CompleteBook::*list;
+};
+
+// Every list in storing order.
+inline auto book_set_lists() {
+  using B = CompleteBook;
+  return std::tuple{SetList{&B::velkBooks, exchange::books},
+                    SetList{&B::chapters, chapter::exchange::chapters},
+                    SetList{&B::incidents, incident::exchange::incidents},
+                    SetList{&B::plotPoints, plotpoint::exchange::plot_points},
+                    SetList{&B::chapterContents, chapter_content::exchange::contents},
+                    SetList{&B::chapterInfos, chapter::exchange::infos},
+                    SetList{&B::characters, character::exchange::characters},
+                    SetList{&B::characterAttributes, character::exchange::attributes},
+                    PendingSetList{&B::locations},
+                    PendingSetList{&B::locationElements},
+                    PendingSetList{&B::locationSubElements},
+                    SetList{&B::worlds, world::exchange::worlds},
+                    SetList{&B::worldElements, world::exchange::elements},
+                    SetList{&B::actSummaries, act::exchange::act_summaries},
+                    SetList{&B::aiGuideLine, guideline::exchange::ai_guide_line},
+                    SetList{&B::guideLine, guideline::exchange::guide_line},
+                    SetList{&B::issues, issue::exchange::issues},
+                    SetList{&B::bookTools, exchange::tools},
+                    PendingSetList{&B::spellTags},
+                    PendingSetList{&B::spells},
+                    PendingSetList{&B::noteTags},
+                    PendingSetList{&B::notes}};
+}
+
+}  // namespace domains::book::service
