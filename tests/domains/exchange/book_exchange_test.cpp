@@ -85,7 +85,8 @@ TEST(BookExchange, AStoredTextThatIsNoDocumentTravelsAsText) {
   ASSERT_EQ(user.ok("sync_save_book", data(whole_book()).dump()), true);
   user.run_sql("UPDATE book_chapter_content SET content='" + user.encrypt("<p>HTML d'avant</p>") +
                "' WHERE content_id='k13'");
-  for (const auto& record : upload(user)["chapterContents"]) {
+  const Json gathered = upload(user);  // kept: a loop over a part of a temporary reads freed memory
+  for (const auto& record : gathered["chapterContents"]) {
     if (record["content_id"] == "k13") {
       EXPECT_EQ(record["content"], "<p>HTML d'avant</p>");
     }

@@ -283,7 +283,8 @@ TEST(NoteCommands, OddStoredNotesStillList) {
       "('odd','book','b1','user-1','" + user.encrypt("Odd") + "','h')");
   user.run_sql("UPDATE notes SET content='', tags='' WHERE note_id='empty'; UPDATE notes SET tags='" +
                user.encrypt(R"({"not":"a list"})") + "' WHERE note_id='odd'");
-  for (const auto& note : n.list()["notes"]) {
+  const Json listed = n.list();  // kept: a loop over a part of a temporary reads freed memory
+  for (const auto& note : listed["notes"]) {
     EXPECT_EQ(note["content"], "") << note["title"];
     EXPECT_EQ(note["tags"], Json::array()) << note["title"];
   }
