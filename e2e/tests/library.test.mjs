@@ -152,9 +152,9 @@ describe('library', () => {
     const form = page.getByRole('dialog', { name: 'Ajouter un nouvel oeuvre' });
     assert.equal(await form.getByRole('radio', { name: /^Serveur/ }).isDisabled(), true);
     assert.equal(await form.getByRole('radio', { name: /^Local/ }).getAttribute('aria-checked'), 'true');
-    await form.getByPlaceholder('Titre du livre').fill('Hors ligne');
+    await form.getByPlaceholder('Titre du livre').fill('Écrit sans réseau');
     await form.getByRole('button', { name: 'Ajouter', exact: true }).click();
-    await card(page, 'Hors ligne').waitFor();
+    await card(page, 'Écrit sans réseau').waitFor();
 
     await card(page, 'Brouillon').hover();
     await page.getByRole('button', { name: 'Supprimer Brouillon' }).click();
@@ -164,7 +164,7 @@ describe('library', () => {
     await card(page, 'Carnet de route').click();
     await page.waitForURL('**/book/*');
     await bookPageShown(page, 'Carnet de route');
-    assert.deepEqual((await command(run.program, 'get_books')).map((book) => book.title).sort(), ['Carnet de route', 'Hors ligne']);
+    assert.deepEqual((await command(run.program, 'get_books')).map((book) => book.title).sort(), ['Carnet de route', 'Écrit sans réseau']);
     const served = (await run.service.requests()).filter((call) => call.path.startsWith('book'));
     assert.deepEqual(served, [], 'nothing of the library went to the server');
   });
