@@ -152,7 +152,7 @@ Result<std::int64_t> run(Connection& conn, std::string_view sql, const error::Me
 
 // Whether a statement run by run(), insert_row() or update_row() changed a
 // row; its failure passes through.
-inline Result<bool> changed_rows(Result<std::int64_t>&& changed) {
+inline Result<bool> changed_rows(Result<std::int64_t> changed) {
   if (!changed) return fail(changed.error());
   return *changed > 0;
 }
@@ -193,13 +193,6 @@ Result<std::int64_t> update_row(Connection& conn, const Row& row, std::string_vi
     return error::internal_failure(failure, is_english);
   }
   return conn.changes();
-}
-
-// Whether a statement answered by run, insert_row or update_row changed a
-// row; its failure as it was.
-inline Result<bool> any_changed(Result<std::int64_t> changed) {
-  if (!changed) return fail(changed.error());
-  return *changed > 0;
 }
 
 // The id of a row an insert wrote; `not_added` when it wrote none.

@@ -75,10 +75,10 @@ Result<bool> update_character(db::Connection& conn, const std::string& user_id, 
   constexpr std::string_view where = " WHERE character_id=? AND user_id=?";
   if (series_character_id) {
     LinkedCharacterSheetUpdate row{values, *series_character_id, last_update};
-    return db::any_changed(db::update_row(conn, row, where, update_pair, is_english, character_id, user_id));
+    return db::changed_rows(db::update_row(conn, row, where, update_pair, is_english, character_id, user_id));
   }
   CharacterSheetUpdate row{values, last_update};
-  return db::any_changed(db::update_row(conn, row, where, update_pair, is_english, character_id, user_id));
+  return db::changed_rows(db::update_row(conn, row, where, update_pair, is_english, character_id, user_id));
 }
 
 Result<std::vector<CharacterResult>> fetch_characters(db::Connection& conn, const std::string& user_id,
@@ -92,7 +92,7 @@ Result<bool> delete_character(db::Connection& conn, const std::string& user_id, 
   auto attributes = db::run(conn, "DELETE FROM book_characters_attributes WHERE character_id=?1 AND user_id=?2",
                             delete_pair, is_english, character_id, user_id);
   if (!attributes) return fail(attributes.error());
-  return db::any_changed(db::run(conn, "DELETE FROM book_characters WHERE character_id=?1 AND user_id=?2", delete_pair,
+  return db::changed_rows(db::run(conn, "DELETE FROM book_characters WHERE character_id=?1 AND user_id=?2", delete_pair,
                               is_english, character_id, user_id));
 }
 
@@ -117,7 +117,7 @@ Result<std::string> insert_attribute(db::Connection& conn, const std::string& at
 
 Result<bool> delete_attribute(db::Connection& conn, const std::string& user_id, const std::string& attr_id,
                               bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM book_characters_attributes WHERE attr_id=?1 AND user_id=?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM book_characters_attributes WHERE attr_id=?1 AND user_id=?2",
                               delete_attribute_pair, is_english, attr_id, user_id));
 }
 
@@ -143,7 +143,7 @@ Result<std::vector<BookCharactersTable>> fetch_book_characters(db::Connection& c
 Result<bool> insert_sync_character(db::Connection& conn, const std::string& character_id,
                                    const std::string& book_id, const std::string& user_id,
                                    const SyncCharacterData& values, std::int64_t last_update, bool is_english) {
-  return db::any_changed(
+  return db::changed_rows(
       db::insert_row(conn, new_row(character_id, book_id, user_id, values, last_update), insert_sync_pair, is_english));
 }
 
@@ -157,7 +157,7 @@ Result<bool> update_character_attribute(db::Connection& conn, const std::string&
                                         const std::string& attribute_name, const std::string& attribute_value,
                                         std::int64_t last_update, bool is_english) {
   const AttributeUpdate row{attribute_name, attribute_value, last_update};
-  return db::any_changed(db::update_row(conn, row, " WHERE attr_id=? AND user_id=?", update_attribute_pair, is_english,
+  return db::changed_rows(db::update_row(conn, row, " WHERE attr_id=? AND user_id=?", update_attribute_pair, is_english,
                                      attr_id, user_id));
 }
 
@@ -174,7 +174,7 @@ Result<bool> insert_sync_character_attribute(db::Connection& conn, const std::st
                                              std::int64_t last_update, bool is_english) {
   const BookCharactersAttributesTable row{attr_id, character_id, user_id, attribute_name, attribute_value,
                                           last_update};
-  return db::any_changed(db::insert_row(conn, row, insert_sync_attribute_pair, is_english));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_attribute_pair, is_english));
 }
 
 Result<std::vector<SyncedCharacterAttributeResult>> fetch_synced_character_attributes(db::Connection& conn,

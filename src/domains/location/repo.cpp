@@ -124,14 +124,14 @@ Result<std::string> insert_location_sub_element(db::Connection& conn, Text user_
 Result<bool> update_location_section(db::Connection& conn, Text user_id, Text section_id, Text name, Text name_hash,
                                      std::int64_t last_update, bool is_english) {
   const SectionUpdate row{name, name_hash, last_update};
-  return db::any_changed(db::update_row(conn, row, " WHERE loc_id = ? AND user_id = ?", update_section_pair, is_english,
+  return db::changed_rows(db::update_row(conn, row, " WHERE loc_id = ? AND user_id = ?", update_section_pair, is_english,
                                      section_id, user_id));
 }
 
 Result<bool> update_location_element(db::Connection& conn, Text user_id, Text element_id, Text name, Text name_hash,
                                      Text description, std::int64_t last_update, bool is_english) {
   const ElementUpdate row{name, name_hash, description, last_update};
-  return db::any_changed(db::update_row(conn, row, " WHERE element_id = ? AND user_id = ?", update_element_pair,
+  return db::changed_rows(db::update_row(conn, row, " WHERE element_id = ? AND user_id = ?", update_element_pair,
                                      is_english, element_id, user_id));
 }
 
@@ -139,7 +139,7 @@ Result<bool> update_location_sub_element(db::Connection& conn, Text user_id, Tex
                                          Text name_hash, Text description, std::int64_t last_update,
                                          bool is_english) {
   const SubElementUpdate row{name, name_hash, description, last_update};
-  return db::any_changed(db::update_row(conn, row, " WHERE sub_element_id = ? AND user_id = ?", update_sub_element_pair,
+  return db::changed_rows(db::update_row(conn, row, " WHERE sub_element_id = ? AND user_id = ?", update_sub_element_pair,
                                      is_english, sub_element_id, user_id));
 }
 
@@ -161,21 +161,21 @@ Result<bool> update_section_with_series_link(db::Connection& conn, Text user_id,
   sql += " WHERE loc_id=? AND user_id=?";
   values.push_back(section_id);
   values.push_back(user_id);
-  return db::any_changed(db::run(conn, sql, update_section_pair, is_english, values));
+  return db::changed_rows(db::run(conn, sql, update_section_pair, is_english, values));
 }
 
 Result<bool> delete_location_section(db::Connection& conn, Text user_id, Text section_id, bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM book_location WHERE loc_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM book_location WHERE loc_id = ?1 AND user_id = ?2",
                               delete_section_pair, is_english, section_id, user_id));
 }
 
 Result<bool> delete_location_element(db::Connection& conn, Text user_id, Text element_id, bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM location_element WHERE element_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM location_element WHERE element_id = ?1 AND user_id = ?2",
                               delete_element_pair, is_english, element_id, user_id));
 }
 
 Result<bool> delete_location_sub_element(db::Connection& conn, Text user_id, Text sub_element_id, bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM location_sub_element WHERE sub_element_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM location_sub_element WHERE sub_element_id = ?1 AND user_id = ?2",
                               delete_sub_element_pair, is_english, sub_element_id, user_id));
 }
 
@@ -269,21 +269,21 @@ Result<bool> is_location_sub_element_exist(db::Connection& conn, Text user_id, T
 Result<bool> insert_sync_location(db::Connection& conn, Text section_id, Text book_id, Text user_id, Text name,
                                   Text name_hash, std::int64_t last_update, bool is_english) {
   const BookLocationTable row{section_id, book_id, user_id, name, name_hash, last_update};
-  return db::any_changed(db::insert_row(conn, row, insert_sync_pair, is_english));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_pair, is_english));
 }
 
 Result<bool> insert_sync_location_element(db::Connection& conn, Text element_id, Text section_id, Text user_id,
                                           Text name, Text name_hash, OptionalText description,
                                           std::int64_t last_update, bool is_english) {
   const LocationElementTable row{element_id, section_id, user_id, name, name_hash, description, last_update};
-  return db::any_changed(db::insert_row(conn, row, insert_sync_element_pair, is_english));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_element_pair, is_english));
 }
 
 Result<bool> insert_sync_location_sub_element(db::Connection& conn, Text sub_element_id, Text element_id,
                                               Text user_id, Text name, Text name_hash, OptionalText description,
                                               std::int64_t last_update, bool is_english) {
   const LocationSubElementTable row{sub_element_id, element_id, user_id, name, name_hash, description, last_update};
-  return db::any_changed(db::insert_row(conn, row, insert_sync_sub_element_pair, is_english));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_sub_element_pair, is_english));
 }
 
 }  // namespace domains::location::repo

@@ -95,7 +95,7 @@ Result<std::string> add_new_character(db::Connection& conn, const std::string& u
 Result<bool> update_character(db::Connection& conn, const std::string& user_id, const std::string& character_id,
                               const CharacterColumns& values, std::int64_t last_update, bool is_english) {
   const SeriesCharacterSheetUpdate row{values, last_update};
-  return db::any_changed(db::update_row(conn, row, by_id_and_user, update_pair, is_english, character_id, user_id));
+  return db::changed_rows(db::update_row(conn, row, by_id_and_user, update_pair, is_english, character_id, user_id));
 }
 
 Result<bool> delete_character(db::Connection& conn, const std::string& user_id, const std::string& character_id,
@@ -103,7 +103,7 @@ Result<bool> delete_character(db::Connection& conn, const std::string& user_id, 
   auto attributes = db::run(conn, "DELETE FROM series_characters_attributes WHERE character_id = ?1 AND user_id = ?2",
                             delete_pair, is_english, character_id, user_id);
   if (!attributes) return fail(attributes.error());
-  return db::any_changed(db::run(conn, "DELETE FROM series_characters WHERE character_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM series_characters WHERE character_id = ?1 AND user_id = ?2",
                               delete_pair, is_english, character_id, user_id));
 }
 
@@ -121,7 +121,7 @@ Result<std::string> insert_attribute(db::Connection& conn, const std::string& at
 
 Result<bool> delete_attribute(db::Connection& conn, const std::string& user_id, const std::string& attr_id,
                               bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM series_characters_attributes WHERE attr_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM series_characters_attributes WHERE attr_id = ?1 AND user_id = ?2",
                               delete_attribute_pair, is_english, attr_id, user_id));
 }
 
@@ -143,7 +143,7 @@ Result<std::vector<SeriesCharacterAttributeResult>> fetch_attributes(db::Connect
 Result<bool> insert_sync_series_character(db::Connection& conn, const std::string& character_id,
                                           const std::string& series_id, const std::string& user_id,
                                           const CharacterColumns& values, std::int64_t last_update, bool is_english) {
-  return db::any_changed(db::insert_row(conn, whole_row(character_id, series_id, user_id, values, last_update),
+  return db::changed_rows(db::insert_row(conn, whole_row(character_id, series_id, user_id, values, last_update),
                                      insert_sync_pair, is_english, character_upsert));
 }
 
@@ -151,7 +151,7 @@ Result<bool> update_sync_series_character(db::Connection& conn, const std::strin
                                           const std::string& character_id, const CharacterColumns& values,
                                           std::int64_t last_update, bool is_english) {
   const SeriesCharacterSheetUpdate row{values, last_update};
-  return db::any_changed(db::update_row(conn, row, by_id_and_user, update_sync_pair, is_english, character_id, user_id));
+  return db::changed_rows(db::update_row(conn, row, by_id_and_user, update_sync_pair, is_english, character_id, user_id));
 }
 
 Result<bool> series_character_attribute_exists(db::Connection& conn, const std::string& user_id,
@@ -167,7 +167,7 @@ Result<bool> insert_sync_series_character_attribute(db::Connection& conn, const 
                                                     bool is_english) {
   const SeriesCharacterAttributesTableResult row{attr_id,         character_id,   user_id,
                                                  attribute_name,  attribute_value, last_update};
-  return db::any_changed(db::insert_row(conn, row, insert_sync_attribute_pair, is_english, attribute_upsert));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_attribute_pair, is_english, attribute_upsert));
 }
 
 Result<bool> update_sync_series_character_attribute(db::Connection& conn, const std::string& user_id,
@@ -175,7 +175,7 @@ Result<bool> update_sync_series_character_attribute(db::Connection& conn, const 
                                                     const std::string& attribute_value, std::int64_t last_update,
                                                     bool is_english) {
   const SeriesAttributeUpdate row{attribute_name, attribute_value, last_update};
-  return db::any_changed(db::update_row(conn, row, " WHERE attr_id = ? AND user_id = ?", update_sync_attribute_pair,
+  return db::changed_rows(db::update_row(conn, row, " WHERE attr_id = ? AND user_id = ?", update_sync_attribute_pair,
                                      is_english, attr_id, user_id));
 }
 

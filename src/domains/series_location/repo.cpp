@@ -98,17 +98,17 @@ Result<std::string> insert_sub_element(db::Connection& conn, Text sub_element_id
 }
 
 Result<bool> delete_location(db::Connection& conn, Text user_id, Text section_id, bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM series_locations WHERE loc_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM series_locations WHERE loc_id = ?1 AND user_id = ?2",
                               delete_location_pair, is_english, section_id, user_id));
 }
 
 Result<bool> delete_element(db::Connection& conn, Text user_id, Text element_id, bool is_english) {
-  return db::any_changed(db::run(conn, "DELETE FROM series_location_elements WHERE element_id = ?1 AND user_id = ?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM series_location_elements WHERE element_id = ?1 AND user_id = ?2",
                               delete_element_pair, is_english, element_id, user_id));
 }
 
 Result<bool> delete_sub_element(db::Connection& conn, Text user_id, Text sub_element_id, bool is_english) {
-  return db::any_changed(
+  return db::changed_rows(
       db::run(conn, "DELETE FROM series_location_sub_elements WHERE sub_element_id = ?1 AND user_id = ?2",
               delete_sub_element_pair, is_english, sub_element_id, user_id));
 }
@@ -133,7 +133,7 @@ Result<bool> series_location_sub_element_exists(db::Connection& conn, Text user_
 Result<bool> insert_sync_series_location(db::Connection& conn, Text section_id, Text series_id, Text user_id,
                                          Text name, Text name_hash, std::int64_t last_update, bool is_english) {
   const SeriesLocationsTableResult row{section_id, series_id, user_id, name, name_hash, last_update};
-  return db::any_changed(db::insert_row(conn, row, upsert_pair, is_english,
+  return db::changed_rows(db::insert_row(conn, row, upsert_pair, is_english,
                                      " ON CONFLICT(loc_id) DO UPDATE SET loc_name = excluded.loc_name, "
                                      "loc_original_name = excluded.loc_original_name, "
                                      "last_update = excluded.last_update"));
@@ -144,7 +144,7 @@ Result<bool> insert_sync_series_location_element(db::Connection& conn, Text elem
                                                  std::int64_t last_update, bool is_english) {
   const SeriesLocationElementsTableResult row{element_id, section_id, user_id, name, name_hash, description,
                                               last_update};
-  return db::any_changed(db::insert_row(conn, row, upsert_element_pair, is_english,
+  return db::changed_rows(db::insert_row(conn, row, upsert_element_pair, is_english,
                                      " ON CONFLICT(element_id) DO UPDATE SET element_name = excluded.element_name, "
                                      "original_name = excluded.original_name, "
                                      "element_description = excluded.element_description, "
@@ -157,7 +157,7 @@ Result<bool> insert_sync_series_location_sub_element(db::Connection& conn, Text 
                                                      bool is_english) {
   const SeriesLocationSubElementsTableResult row{sub_element_id, element_id, user_id, name, name_hash, description,
                                                  last_update};
-  return db::any_changed(
+  return db::changed_rows(
       db::insert_row(conn, row, upsert_sub_element_pair, is_english,
                      " ON CONFLICT(sub_element_id) DO UPDATE SET sub_elem_name = excluded.sub_elem_name, "
                      "original_name = excluded.original_name, "
@@ -166,7 +166,7 @@ Result<bool> insert_sync_series_location_sub_element(db::Connection& conn, Text 
 
 Result<bool> update_sync_series_location(db::Connection& conn, Text section_id, Text user_id, Text name,
                                          std::int64_t last_update, bool is_english) {
-  return db::any_changed(db::run(conn,
+  return db::changed_rows(db::run(conn,
                               "UPDATE series_locations SET loc_name = ?1, last_update = ?2 WHERE loc_id = ?3 AND "
                               "user_id = ?4",
                               update_sync_pair, is_english, name, last_update, section_id, user_id));
@@ -175,7 +175,7 @@ Result<bool> update_sync_series_location(db::Connection& conn, Text section_id, 
 Result<bool> update_sync_series_location_element(db::Connection& conn, Text element_id, Text user_id, Text name,
                                                  OptionalText description, std::int64_t last_update,
                                                  bool is_english) {
-  return db::any_changed(db::run(conn,
+  return db::changed_rows(db::run(conn,
                               "UPDATE series_location_elements SET element_name = ?1, element_description = ?2, "
                               "last_update = ?3 WHERE element_id = ?4 AND user_id = ?5",
                               update_sync_element_pair, is_english, name, description, last_update, element_id,
@@ -185,7 +185,7 @@ Result<bool> update_sync_series_location_element(db::Connection& conn, Text elem
 Result<bool> update_sync_series_location_sub_element(db::Connection& conn, Text sub_element_id, Text user_id,
                                                      Text name, OptionalText description, std::int64_t last_update,
                                                      bool is_english) {
-  return db::any_changed(db::run(conn,
+  return db::changed_rows(db::run(conn,
                               "UPDATE series_location_sub_elements SET sub_elem_name = ?1, sub_elem_description = "
                               "?2, last_update = ?3 WHERE sub_element_id = ?4 AND user_id = ?5",
                               update_sync_sub_element_pair, is_english, name, description, last_update,

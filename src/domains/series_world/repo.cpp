@@ -38,11 +38,6 @@ constexpr MessagePair worlds_table_pair{"Unable to retrieve worlds for sync.",
 constexpr MessagePair elements_by_series_pair{"Unable to retrieve world elements by series.",
                                               "Impossible de récupérer les éléments de monde par série."};
 
-Result<bool> changed_rows(Result<std::int64_t> changed) {
-  if (!changed) return fail(changed.error());
-  return *changed > 0;
-}
-
 }  // namespace
 
 Result<std::vector<SeriesWorldResult>> fetch_worlds(db::Connection& conn, const std::string& user_id,
@@ -86,13 +81,13 @@ Result<std::string> insert_element(db::Connection& conn, const WorldElementColum
 Result<bool> update_world(db::Connection& conn, const std::string& user_id, const std::string& world_id,
                           const WorldTextColumns& texts, std::int64_t last_update, bool is_english) {
   const SeriesWorldSheetUpdate row{texts, last_update};
-  return changed_rows(db::update_row(conn, row, " WHERE world_id=? AND user_id=?", update_world_pair, is_english,
+  return db::changed_rows(db::update_row(conn, row, " WHERE world_id=? AND user_id=?", update_world_pair, is_english,
                                      world_id, user_id));
 }
 
 Result<bool> delete_element(db::Connection& conn, const std::string& user_id, const std::string& element_id,
                             bool is_english) {
-  return changed_rows(db::run(conn, "DELETE FROM series_world_elements WHERE element_id=?1 AND user_id=?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM series_world_elements WHERE element_id=?1 AND user_id=?2",
                               delete_element_pair, is_english, element_id, user_id));
 }
 
@@ -109,7 +104,7 @@ Result<bool> series_world_element_exists(db::Connection& conn, const std::string
 }
 
 Result<bool> insert_sync_series_world(db::Connection& conn, const SeriesWorldsTableResult& row, bool is_english) {
-  return changed_rows(db::insert_row(
+  return db::changed_rows(db::insert_row(
       conn, row, insert_sync_world_pair, is_english,
       " ON CONFLICT(world_id) DO UPDATE SET name = excluded.name, hashed_name = excluded.hashed_name, "
       "history = excluded.history, politics = excluded.politics, economy = excluded.economy, "
@@ -118,7 +113,7 @@ Result<bool> insert_sync_series_world(db::Connection& conn, const SeriesWorldsTa
 
 Result<bool> insert_sync_series_world_element(db::Connection& conn, const SeriesWorldElementsTableResult& row,
                                               bool is_english) {
-  return changed_rows(db::insert_row(
+  return db::changed_rows(db::insert_row(
       conn, row, insert_sync_element_pair, is_english,
       " ON CONFLICT(element_id) DO UPDATE SET element_type = excluded.element_type, name = excluded.name, "
       "original_name = excluded.original_name, description = excluded.description, "
@@ -127,14 +122,14 @@ Result<bool> insert_sync_series_world_element(db::Connection& conn, const Series
 
 Result<bool> update_sync_series_world(db::Connection& conn, const std::string& world_id, const std::string& user_id,
                                       const SeriesWorldSyncUpdate& values, bool is_english) {
-  return changed_rows(db::update_row(conn, values, " WHERE world_id = ? AND user_id = ?", update_sync_world_pair,
+  return db::changed_rows(db::update_row(conn, values, " WHERE world_id = ? AND user_id = ?", update_sync_world_pair,
                                      is_english, world_id, user_id));
 }
 
 Result<bool> update_sync_series_world_element(db::Connection& conn, const std::string& element_id,
                                               const std::string& user_id, const SeriesWorldElementSyncUpdate& values,
                                               bool is_english) {
-  return changed_rows(db::update_row(conn, values, " WHERE element_id = ? AND user_id = ?",
+  return db::changed_rows(db::update_row(conn, values, " WHERE element_id = ? AND user_id = ?",
                                      update_sync_element_pair, is_english, element_id, user_id));
 }
 

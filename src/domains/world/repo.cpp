@@ -41,11 +41,6 @@ constexpr MessagePair insert_sync_element_pair{"Unable to insert world element."
 constexpr MessagePair update_element_pair{"Unable to update world element.",
                                           "Impossible de mettre à jour l'élément du monde."};
 
-Result<bool> changed_rows(Result<std::int64_t> changed) {
-  if (!changed) return fail(changed.error());
-  return *changed > 0;
-}
-
 }  // namespace
 
 Result<std::vector<WorldQuery>> fetch_worlds(db::Connection& conn, const std::string& user_id,
@@ -90,9 +85,9 @@ Result<bool> update_world(db::Connection& conn, const std::string& user_id, cons
   WorldSheetUpdate sheet{texts, last_update};
   if (series_world_id) {
     const LinkedWorldSheetUpdate row{sheet, *series_world_id};
-    return changed_rows(db::update_row(conn, row, where, update_world_pair, is_english, user_id, world_id));
+    return db::changed_rows(db::update_row(conn, row, where, update_world_pair, is_english, user_id, world_id));
   }
-  return changed_rows(db::update_row(conn, sheet, where, update_world_pair, is_english, user_id, world_id));
+  return db::changed_rows(db::update_row(conn, sheet, where, update_world_pair, is_english, user_id, world_id));
 }
 
 Result<std::string> insert_new_element(db::Connection& conn, const std::string& element_id,
@@ -124,7 +119,7 @@ Result<bool> update_world_elements(db::Connection& conn, const std::string& user
 
 Result<bool> delete_element(db::Connection& conn, const std::string& user_id, const std::string& element_id,
                             bool is_english) {
-  return changed_rows(db::run(conn, "DELETE FROM book_world_elements WHERE user_id=?1 AND element_id=?2",
+  return db::changed_rows(db::run(conn, "DELETE FROM book_world_elements WHERE user_id=?1 AND element_id=?2",
                               delete_element_pair, is_english, user_id, element_id));
 }
 
@@ -188,18 +183,18 @@ Result<bool> world_element_exist(db::Connection& conn, const std::string& user_i
 }
 
 Result<bool> insert_sync_world(db::Connection& conn, const BookWorldTable& row, bool is_english) {
-  return changed_rows(db::insert_row(conn, row, insert_sync_world_pair, is_english));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_world_pair, is_english));
 }
 
 Result<bool> insert_sync_world_element(db::Connection& conn, const BookWorldElementsTable& row, bool is_english) {
-  return changed_rows(db::insert_row(conn, row, insert_sync_element_pair, is_english));
+  return db::changed_rows(db::insert_row(conn, row, insert_sync_element_pair, is_english));
 }
 
 Result<bool> update_world_element(db::Connection& conn, const std::string& user_id, const std::string& element_id,
                                   const std::string& name, const std::optional<std::string>& description,
                                   std::int64_t last_update, bool is_english) {
   const WorldElementSyncUpdate row{name, description, last_update};
-  return changed_rows(db::update_row(conn, row, " WHERE element_id = ? AND user_id = ?", update_element_pair,
+  return db::changed_rows(db::update_row(conn, row, " WHERE element_id = ? AND user_id = ?", update_element_pair,
                                      is_english, element_id, user_id));
 }
 
