@@ -20,11 +20,14 @@
 #include "domains/plotpoint/commands.hpp"
 #include "domains/series/commands.hpp"
 #include "domains/series_character/commands.hpp"
+#include "domains/series_exchange/commands.hpp"
 #include "domains/series_location/commands.hpp"
 #include "domains/series_spell/commands.hpp"
 #include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
 #include "domains/spell/commands.hpp"
+#include "domains/sync_gather/commands.hpp"
+#include "domains/sync_summary/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 #include "domains/world/commands.hpp"
@@ -59,6 +62,9 @@ void register_all_commands(CommandTable& table) {
   domains::exchange::commands::register_commands(table);
   domains::series_sync::commands::register_commands(table);
   domains::note::commands::register_commands(table);
+  domains::sync_summary::commands::register_commands(table);
+  domains::sync_gather::commands::register_commands(table);
+  domains::series_exchange::commands::register_commands(table);
 }
 
 }  // namespace app

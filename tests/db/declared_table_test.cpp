@@ -27,6 +27,7 @@
 #include "domains/series_world/records.hpp"
 #include "domains/spell/records.hpp"
 #include "domains/spell_tag/records.hpp"
+#include "domains/sync_summary/book_row.hpp"
 #include "domains/tombstone/records.hpp"
 #include "domains/world/records.hpp"
 #include "support/declared_rows.hpp"
@@ -109,6 +110,7 @@ using DeclaredRows = ::testing::Types<
     domains::note::repo::NoteResult, domains::note::repo::SyncedNoteResult, domains::note::repo::NoteTable,
     domains::note::repo::NoteUpdate, domains::note::repo::NoteTagsUpdate, domains::note::repo::NoteOwnerUpdate,
     domains::note_tag::repo::NoteTagResult, domains::note_tag::repo::SyncedNoteTagResult,
+    domains::sync_summary::SyncedBookRow,
     domains::note_tag::repo::NoteTagTable, domains::note_tag::repo::NoteTagUpdate>;
 TYPED_TEST_SUITE(DeclaredRow, DeclaredRows);
 

@@ -33,13 +33,15 @@ struct Context {
   bool is_english = false;
 };
 
-template <typename Row>
+// `Scope` is the call a table travels in: a book's (Context) or another
+// record set's with the same members (a series' calls name their series).
+template <typename Row, typename Scope = Context>
 struct RowExchange {
   // Every row of the book, texts decrypted; the first failure ends it.
-  Result<std::vector<Row>> (*gather)(const Context&);
+  Result<std::vector<Row>> (*gather)(const Scope&);
   // Writes one received row (its texts encrypted, the user as its owner).
   // False when no row was written; a row of another book is refused.
-  Result<bool> (*store)(const Context&, Row&);
+  Result<bool> (*store)(const Scope&, Row&);
 };
 
 // ---- the texts of a row ----
@@ -85,8 +87,8 @@ void seal_texts(crypto::FieldCipher& cipher, Row& row) {
 }
 
 // The cipher's first failure as the answer, else `value`.
-template <typename T>
-Result<T> unless_cipher_failed(const Context& context, T&& value) {
+template <typename T, typename Scope>
+Result<T> unless_cipher_failed(const Scope& context, T&& value) {
   if (const auto& failed = context.cipher.failure()) return fail(*failed);
   return std::forward<T>(value);
 }

@@ -7,14 +7,8 @@ export const plannedCommandNames = [
   'apply_book_tombstones',
   'apply_series_tombstones',
   'get_book_tags',
-  'get_synced_books',
-  'get_synced_series',
   'sync_book_to_client',
-  'sync_book_to_server',
-  'sync_save_series',
   'sync_series_to_client',
-  'sync_series_to_server',
-  'upload_series_to_server',
 ] as const;
 
 export type PlannedCommandName = (typeof plannedCommandNames)[number];
