@@ -153,10 +153,8 @@ void GetSyncedBooksCommand(benchmark::State& loop, int books) {
   count_records(loop, books);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // By size, smallest first: the user's books only grow between runs.
+// By size, smallest first: the user's books only grow between runs.
+[[maybe_unused]] const bool registered = [] {
   for (int books : {5, 10, 20}) {
     const std::string size = "/books:" + std::to_string(books);
     benchmark::RegisterBenchmark(("BareSummaryReads" + size).c_str(), BareSummaryReads, books)
@@ -169,8 +167,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
