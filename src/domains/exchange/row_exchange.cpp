@@ -27,7 +27,11 @@ Result<void> refuse_parent_outside_book(const Context& context, std::string_view
                                         const std::string& parent_id) {
   const std::string sql = "SELECT 1 FROM " + std::string(parent_table) + " WHERE " + std::string(id_column) +
                           "=?1 AND book_id=?2 AND " + std::string(owner_column) + "=?3";
-  auto found = db::select_any(context.conn, sql, parent_check_failed, context.is_english, parent_id,
+  return refuse_unless_in_book(context, sql, parent_id);
+}
+
+Result<void> refuse_unless_in_book(const Context& context, std::string_view lookup, const std::string& parent_id) {
+  auto found = db::select_any(context.conn, lookup, parent_check_failed, context.is_english, parent_id,
                               context.book_id, context.user_id);
   if (!found) return fail(found.error());
   if (!*found) return refused(context);
