@@ -108,6 +108,8 @@ Result<T> unless_cipher_failed(const Context& context, T&& value) {
 // Refuses a received row that names another book than the one stored or
 // applied: a set must never write into a second book of the user.
 Result<void> refuse_other_book(const Context& context, const std::optional<std::string>& row_book_id);
+// The refusal itself, for a row found in another book by other means.
+std::unexpected<error::AppError> other_book_refusal(const Context& context);
 
 // Refuses a received row whose parent (`parent_id` in `parent_table`) is not
 // a row of the user in the book (stored earlier in the same call, parents

@@ -1,15 +1,6 @@
 #include "domains/location/exchange.hpp"
 
 namespace domains::location::exchange {
-namespace {
-
-// An element of a location of the book: ?1 the element, ?2 the book, ?3 the user.
-constexpr std::string_view element_in_book =
-    "SELECT 1 FROM location_element e JOIN book_location l ON l.loc_id = e.location "
-    "WHERE e.element_id=?1 AND l.book_id=?2 AND e.user_id=?3 AND l.user_id=?3";
-
-}  // namespace
-
 Result<bool> store_location(const ex::Context& context, L& row) {
   if (auto refused = ex::refuse_other_book(context, row.book_id); !refused) return fail(refused.error());
   ex::seal_texts<&L::loc_name>(context.cipher, row);

@@ -13,6 +13,11 @@ using L = BookLocationTable;
 using E = LocationElementTable;
 using S = LocationSubElementTable;
 
+// An element of a location of the book: ?1 the element, ?2 the book, ?3 the user.
+inline constexpr std::string_view element_in_book =
+    "SELECT 1 FROM location_element e JOIN book_location l ON l.loc_id = e.location "
+    "WHERE e.element_id=?1 AND l.book_id=?2 AND e.user_id=?3 AND l.user_id=?3";
+
 Result<bool> store_location(const ex::Context& context, L& row);
 // Stored only under a location of the book.
 Result<bool> store_element(const ex::Context& context, E& row);
