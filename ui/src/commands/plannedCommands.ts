@@ -4,7 +4,6 @@
 // this list (a test says so) and its operation moves onto `invokeCommand`,
 // whose records are generated from the back end.
 export const plannedCommandNames = [
-  'get_book_tags',
   'get_synced_books',
   'get_synced_series',
   'sync_book_to_server',

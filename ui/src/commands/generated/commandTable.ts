@@ -529,6 +529,13 @@ export interface BookSpellsTable {
   last_update: number;
 }
 
+export interface BookTags {
+  characters: Tag[];
+  locations: Tag[];
+  objects: Tag[];
+  worldElements: Tag[];
+}
+
 export interface BookToolsSettings {
   characters: boolean;
   worlds: boolean;
@@ -1575,6 +1582,11 @@ export interface SyncUserData {
   email: string;
 }
 
+export interface Tag {
+  label: string;
+  value: string;
+}
+
 export interface TombstoneInput {
   table_name: string;
   entity_id: string;
@@ -2074,6 +2086,10 @@ export interface BackEndCommands {
     args: { data: GetStoryData; };
     answer: unknown;
   };
+  get_book_tags: {
+    args: { bookId: string; };
+    answer: BookTags;
+  };
   get_books: {
     args: Record<string, never>;
     answer: BookProps[];
@@ -2437,6 +2453,7 @@ export const backEndCommandNames = [
   'get_book_basic_information',
   'get_book_export_info',
   'get_book_story',
+  'get_book_tags',
   'get_books',
   'get_chapter_content',
   'get_chapter_story',
