@@ -36,6 +36,11 @@ struct Place {
 
 Result<Located> locate_by_id(const ex::Context& context, const Place& place, const std::string& id);
 
+// The same for any record set: `whole_id` (the book or the series being
+// applied) stands for ?2 of `in_book`.
+Result<Located> locate_in(db::Connection& conn, const std::string& user_id, const std::string& whole_id,
+                          bool is_english, const Place& place, const std::string& id);
+
 // As locate_by_id, and when the id is not the user's anywhere, the row that
 // `natural` (?1 the book, ?2 the user, then `keys`) names in the book.
 template <typename... Keys>
