@@ -60,6 +60,19 @@ TEST(TombstoneApply, TheServersBookDeletionsAreCarriedOutOnceAndRecordedHere) {
   EXPECT_EQ(count(user, "SELECT COUNT(*) FROM removed_items"), 5);
 }
 
+// A book's tombstone takes its rows with it and records the book alone; a
+// chapter's before it has its own tombstone.
+TEST(TombstoneApply, ABookTombstoneTakesTheBooksRowsWithIt) {
+  SignedInUser user;
+  ASSERT_EQ(user.ok("sync_save_book", data(whole_book()).dump()), true);
+  const Json list = Json::array({tombstone("book_chapters", "c1", "b1", 800), tombstone("velk_books", "b1", nullptr, 801)});
+  EXPECT_EQ(user.ok("apply_book_tombstones", Json{{"tombstones", list}}.dump()), nullptr);
+  EXPECT_EQ(count(user, "SELECT COUNT(*) FROM velk_books"), 0);
+  EXPECT_EQ(count(user, "SELECT COUNT(*) FROM book_chapters"), 0);
+  EXPECT_EQ(user.rows("SELECT removal_id, table_name, book_id FROM removed_items ORDER BY deleted_at"),
+            Json::parse(R"([["c1","book_chapters","b1"],["b1","velk_books",null]])"));
+}
+
 TEST(TombstoneApply, TheServersSeriesDeletions) {
   SignedInUser user;
   ASSERT_EQ(user.ok("sync_save_book", data(whole_book()).dump()), true);
