@@ -1,12 +1,15 @@
 // The notes of a book in a series against the stand-in: notes written with
 // tags on the book and on the series, filtered by tag, moved to the series
 // and back, a book tag deleted while the series is chosen for new notes
-// (the book's notes lose it too); the page and the panel in both languages.
+// (the book's notes lose it too); the same on a local book of a local
+// series, through the local commands with nothing sent to the service; the
+// page and the panel in both languages.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
+import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, notice, openMain, picture, serviceCall } from '../support/library.mjs';
+import { card, libraryShown, libraryUser, localBooks, notice, openMain, picture, serviceCall } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
@@ -142,6 +145,62 @@ describe('notes', () => {
     await panel.getByRole('button', { name: 'Mythe', exact: true }).click();
     await eventually(async () => (await rowNames(panel)).length === 1);
     await picture(page, 'notes-panel-fr-dark');
+  });
+
+  it('on a local book of a local series: the same through the local commands, nothing sent to the service', async () => {
+    await libraryUser(run);
+    const [bookId] = await localBooks(run, 'Carnet local');
+    await command(run.program, 'update_book_tool_setting', { data: { bookId, toolName: 'notes', enabled: true } });
+    const seriesId = await command(run.program, 'create_series', { data: { name: 'Série locale', description: '', bookIds: [bookId] } });
+    const say = texts.fr;
+    const page = await openMain(run);
+    await openBook(page, 'Carnet local', 'Série locale', 'fr');
+    const dialog = await openNotePage(page, say);
+
+    await writeNote(dialog, say, { title: 'Port', content: 'Le port au matin.', newTag: 'Indice' });
+    await dialog.getByRole('button', { name: say.create, exact: true }).click();
+    await dialog.getByRole('button', { name: /Port/ }).waitFor();
+    await writeNote(dialog, say, { title: 'Légendes', content: 'Les anciens.', scopeButton: say.series, pick: ['Indice'], newTag: 'Mythe' });
+    await dialog.getByRole('button', { name: say.create, exact: true }).click();
+    await dialog.getByRole('button', { name: /Légendes/ }).waitFor();
+
+    const list = async () => command(run.program, 'get_note_list', { data: { bookId, seriesId } });
+    let listed = await list();
+    assert.deepEqual(listed.notes.map((note) => [note.title, note.bookId, note.seriesId, note.tags.map((tag) => tag.name)]), [
+      ['Port', bookId, null, ['Indice']],
+      ['Légendes', null, seriesId, ['Indice', 'Mythe']],
+    ]);
+    const bookTags = (await command(run.program, 'get_note_list', { data: { bookId, seriesId: null } })).tags;
+    assert.deepEqual(bookTags.map((tag) => tag.name), ['Indice']);
+
+    await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: 'Mythe' });
+    await eventually(async () => JSON.stringify(await rowNames(dialog)) === '["Légendes"]');
+    await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: say.allTags });
+    await eventually(async () => (await rowNames(dialog)).length === 2);
+
+    const port = listed.notes[0].id;
+    await dialog.getByRole('button', { name: /Port/ }).click();
+    await dialog.getByText('Le port au matin.').waitFor();
+    await dialog.getByRole('button', { name: say.series, exact: true }).click();
+    await eventually(async () => (await list()).notes.find((note) => note.id === port).seriesId === seriesId);
+    await dialog.getByRole('button', { name: say.book, exact: true }).click();
+    await eventually(async () => (await list()).notes.find((note) => note.id === port).bookId === bookId);
+    await dialog.getByRole('button', { name: say.back, exact: true }).click();
+
+    // The series is the owner chosen for new notes; "Indice" is the book's.
+    await dialog.getByRole('button', { name: say.manage }).click();
+    await dialog.getByRole('button', { name: 'Supprimer le tag' }).first().click();
+    await page.getByRole('dialog', { name: 'Supprimer le tag' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
+    await notice(page, 'success', 'Tag supprimé avec succès.').waitFor();
+    assert.deepEqual((await command(run.program, 'get_note_detail', { data: { noteId: port } })).tags, []);
+    listed = await list();
+    assert.deepEqual(listed.tags.map((tag) => tag.name), ['Mythe']);
+    assert.deepEqual(listed.notes.map((note) => note.tags.map((tag) => tag.name)), [[], ['Mythe']]);
+    const tombstones = await command(run.program, 'get_tombstones_since', { since: 0 });
+    assert.deepEqual(tombstones.map((t) => t.table_name), ['note_tags']);
+
+    const noteCalls = (await run.service.requests()).filter((call) => call.path.startsWith('note/'));
+    assert.deepEqual(noteCalls, []);
   });
 
   it('pictures in English: the page, a note written, the panel', async () => {

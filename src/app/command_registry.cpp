@@ -4,6 +4,7 @@
 #include "app/shell_commands.hpp"
 #include "domains/act/commands.hpp"
 #include "domains/book/commands.hpp"
+#include "domains/chapter/book_tags.hpp"
 #include "domains/chapter/commands.hpp"
 #include "domains/chapter/link_commands.hpp"
 #include "domains/chapter_content/commands.hpp"
@@ -26,6 +27,7 @@
 #include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
 #include "domains/spell/commands.hpp"
+#include "domains/sync_apply/commands.hpp"
 #include "domains/sync_gather/commands.hpp"
 #include "domains/sync_summary/commands.hpp"
 #include "domains/tombstone/commands.hpp"
@@ -46,6 +48,7 @@ void register_all_commands(CommandTable& table) {
   domains::chapter::commands::register_commands(table);
   domains::chapter_content::commands::register_commands(table);
   domains::chapter::link_commands::register_commands(table);
+  domains::chapter::book_tags::register_commands(table);
   domains::act::commands::register_commands(table);
   domains::plotpoint::commands::register_commands(table);
   domains::incident::commands::register_commands(table);
@@ -61,6 +64,7 @@ void register_all_commands(CommandTable& table) {
   domains::series_world::commands::register_commands(table);
   domains::exchange::commands::register_commands(table);
   domains::series_sync::commands::register_commands(table);
+  domains::sync_apply::commands::register_commands(table);
   domains::note::commands::register_commands(table);
   domains::sync_summary::commands::register_commands(table);
   domains::sync_gather::commands::register_commands(table);

@@ -49,13 +49,22 @@ auto asked_lists() {
            &character::repo::BookCharactersTable::character_id},
       ById{&C::characterAttributes, &B::characterAttributes, character::exchange::attributes,
            &character::repo::BookCharactersAttributesTable::attr_id},
+      ById{&C::locations, &B::locations, location::exchange::locations, &location::BookLocationTable::loc_id},
+      ById{&C::locationElements, &B::locationElements, location::exchange::elements,
+           &location::LocationElementTable::element_id},
+      ById{&C::locationSubElements, &B::locationSubElements, location::exchange::sub_elements,
+           &location::LocationSubElementTable::sub_element_id},
       ById{&C::worlds, &B::worlds, world::exchange::worlds, &world::repo::BookWorldTable::world_id},
       ById{&C::worldElements, &B::worldElements, world::exchange::elements,
            &world::repo::BookWorldElementsTable::element_id},
       ById{&C::issues, &B::issues, issue::exchange::issues, &issue::repo::BookIssuesTable::issue_id},
       ByFlag{&C::guideLine, &B::guideLine, guideline::exchange::guide_line},
       ByFlag{&C::aiGuideLine, &B::aiGuideLine, guideline::exchange::ai_guide_line},
-      ByFlag{nullptr, &B::bookTools, book::exchange::tools}};
+      ByFlag{nullptr, &B::bookTools, book::exchange::tools},
+      ById{&C::spellTags, &B::spellTags, spell_tag::exchange::tags, &spell_tag::repo::BookSpellTagsTable::tag_id},
+      ById{&C::spells, &B::spells, spell::exchange::spells, &spell::repo::BookSpellsTable::spell_id},
+      ById{&C::noteTags, &B::noteTags, note_tag::exchange::tags, &note_tag::exchange::NoteTagRecord::tag_id},
+      ById{&C::notes, &B::notes, note::exchange::notes, &note::exchange::NoteRecord::note_id}};
 }
 
 class Gathering {

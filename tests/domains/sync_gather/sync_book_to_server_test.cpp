@@ -113,7 +113,9 @@ TEST(SyncBookToServer, EveryKindNamedGathersTheWholeSet) {
       {"chapters", "chapter_id"},       {"chapterContents", "content_id"}, {"chapterInfos", "chapter_info_id"},
       {"characters", "character_id"},   {"characterAttributes", "attr_id"}, {"worlds", "world_id"},
       {"worldElements", "element_id"},  {"incidents", "incident_id"},      {"plotPoints", "plot_point_id"},
-      {"issues", "issue_id"},           {"actSummaries", "act_sum_id"}};
+      {"issues", "issue_id"},           {"actSummaries", "act_sum_id"},    {"locations", "loc_id"},
+      {"locationElements", "element_id"}, {"locationSubElements", "sub_element_id"}, {"spells", "spell_id"},
+      {"spellTags", "tag_id"},          {"notes", "note_id"},              {"noteTags", "tag_id"}};
   for (const auto& [list, id] : ids) {
     for (const auto& record : set[list]) compare[list].push_back(record[id]);
   }

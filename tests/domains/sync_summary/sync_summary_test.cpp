@@ -55,7 +55,13 @@ TEST(SyncSummaries, AStoredBookIsSummarisedRecordByRecord) {
          {"name", "Ana"},
          {"lastUpdate", 1700000006},
          {"attributes", {named("at1", "qualities", 1700000006), named("at2", "weaknesses", 1700000006)}}}}},
-      {"locations", Json::array()},
+      {"locations",
+       {{{"id", "l1"},
+         {"name", "Le port"},
+         {"lastUpdate", 1700000014},
+         {"elements",
+          {{{"id", "le1"}, {"name", "Quai"}, {"lastUpdate", 1700000015}, {"subElements", {named("ls1", "Cale", 1700000016)}}},
+           {{"id", "le2"}, {"name", "Phare"}, {"lastUpdate", 1700000015}, {"subElements", Json::array()}}}}}}},
       {"worlds",
        {{{"id", "w1"},
          {"name", "Aerth"},
@@ -70,10 +76,10 @@ TEST(SyncSummaries, AStoredBookIsSummarisedRecordByRecord) {
       {"bookTools",
        {{"lastUpdate", 1700000013}, {"charactersEnabled", true}, {"worldsEnabled", true},
         {"locationsEnabled", false}, {"spellsEnabled", false}, {"notesEnabled", true}}},
-      {"spells", Json::array()},
-      {"spellTags", Json::array()},
-      {"notes", Json::array()},
-      {"noteTags", Json::array()},
+      {"spells", {named("sp1", "Marée", 1700000017)}},
+      {"spellTags", {named("st1", "Eau", 1700000018), named("st2", "Feu", 1700000018)}},
+      {"notes", {stamp("n1", 1700000019), stamp("n2", 1700000019)}},
+      {"noteTags", {stamp("nt1", 1700000020)}},
   };
   EXPECT_EQ(books(user), Json::array({expected}));
 
@@ -103,10 +109,10 @@ TEST(SyncSummaries, OddRowsAndOtherUsers) {
       "INSERT INTO book_chapter_infos (chapter_info_id, chapter_id, book_id, author_id, last_update) "
       "VALUES ('ci3', 'c1', 'b1', 'user-1', 9), ('ci4', NULL, 'b1', 'user-1', 9);"
       // Notes: the book's, the series', one whose owner kind is misspelt.
-      "INSERT INTO notes VALUES ('n1', 'book', 'b1', 'user-1', 'x', 'h', NULL, NULL, 21),"
-      " ('n2', 'series', 's1', 'user-1', 'x', 'h', NULL, NULL, 22), ('n3', 'Book', 'b1', 'user-1', 'x', 'h', NULL, NULL, 23);"
-      "INSERT INTO note_tags VALUES ('t1', 'series', 's1', 'user-1', 'x', 'h', NULL, 24),"
-      " ('t2', 'book', 'b1', 'user-1', 'x', 'h', NULL, 25);"
+      "INSERT INTO notes VALUES ('n7', 'book', 'b1', 'user-1', 'x', 'h', NULL, NULL, 21),"
+      " ('n8', 'series', 's1', 'user-1', 'x', 'h', NULL, NULL, 22), ('n9', 'Book', 'b1', 'user-1', 'x', 'h', NULL, NULL, 23);"
+      "INSERT INTO note_tags VALUES ('t7', 'series', 's1', 'user-1', 'x', 'h', NULL, 24),"
+      " ('t8', 'book', 'b1', 'user-1', 'x', 'h', NULL, 25);"
       // Another user's book, chapter and series in the same file.
       "INSERT INTO velk_users (user_id, username, email, origin_email, origin_username) "
       "VALUES ('user-2', '', '', '', '');"
@@ -127,14 +133,14 @@ TEST(SyncSummaries, OddRowsAndOtherUsers) {
   EXPECT_EQ(book["chapters"][2]["name"], "");
   EXPECT_EQ(book["chapters"][2]["id"], "c2");
   EXPECT_EQ(book["bookTools"]["charactersEnabled"], false);
-  EXPECT_EQ(book["notes"], Json::array({stamp("n1", 21)}));
-  EXPECT_EQ(book["noteTags"], Json::array({stamp("t2", 25)}));
+  EXPECT_EQ(book["notes"], Json::array({stamp("n1", 1700000019), stamp("n2", 1700000019), stamp("n7", 21)}));
+  EXPECT_EQ(book["noteTags"], Json::array({stamp("nt1", 1700000020), stamp("t8", 25)}));
 
   const Json all_series = series(user);
   ASSERT_EQ(all_series.size(), 1u);
   EXPECT_EQ(all_series[0]["description"], nullptr);  // stored empty
-  EXPECT_EQ(all_series[0]["notes"], Json::array({stamp("n2", 22)}));
-  EXPECT_EQ(all_series[0]["noteTags"], Json::array({stamp("t1", 24)}));
+  EXPECT_EQ(all_series[0]["notes"], Json::array({stamp("n8", 22)}));
+  EXPECT_EQ(all_series[0]["noteTags"], Json::array({stamp("t7", 24)}));
 
   // A subtitle that decrypts is listed; a missing switches row is null.
   user.run_sql("UPDATE velk_books SET sub_title='" + user.encrypt("Tome un") + "'; DELETE FROM book_tools;");

@@ -4,10 +4,6 @@
 // this list (a test says so) and its operation moves onto `invokeCommand`,
 // whose records are generated from the back end.
 export const plannedCommandNames = [
-  'apply_book_tombstones',
-  'apply_series_tombstones',
-  'get_book_tags',
-  'sync_book_to_client',
   'sync_series_to_client',
 ] as const;
 

@@ -1,7 +1,7 @@
 // Typed operations of the exchange and synchronisation commands.
 import { invokeCommand, invokePlannedCommand } from './invokeCommand';
 import type { BookSyncCompare, CompleteBookInput, CompleteSeriesInput } from './generated/commandTable';
-import type { CompleteBook, CompleteSeries } from './records/exchange';
+import type { CompleteSeries } from './records/exchange';
 import type { TombstoneInput } from './records/sync';
 
 export const uploadBookToServer = (bookId: string) => invokeCommand('upload_book_to_server', { bookId });
@@ -11,7 +11,7 @@ export const getSyncedBooks = () => invokeCommand('get_synced_books');
 export const getSyncedSeries = () => invokeCommand('get_synced_series');
 export const uploadSeriesToServer = (seriesId: string) => invokeCommand('upload_series_to_server', { seriesId });
 export const syncSaveSeries = (series: CompleteSeriesInput) => invokeCommand('sync_save_series', { data: series });
-export const syncBookToClient = (book: CompleteBook) => invokePlannedCommand<boolean>('sync_book_to_client', { data: book });
+export const syncBookToClient = (book: CompleteBookInput) => invokeCommand('sync_book_to_client', { data: book });
 export const syncBookToServer = (compare: BookSyncCompare) => invokeCommand('sync_book_to_server', { data: compare });
 export const syncSeriesToClient = (series: CompleteSeries) =>
   invokePlannedCommand<boolean>('sync_series_to_client', { data: series });
@@ -19,6 +19,6 @@ export const syncSeriesToServer = (seriesId: string) => invokeCommand('sync_seri
 export const getTombstonesSince = (since: number) =>
   invokeCommand('get_tombstones_since', { since });
 export const applyBookTombstones = (tombstones: TombstoneInput[]) =>
-  invokePlannedCommand<null>('apply_book_tombstones', { tombstones });
+  invokeCommand('apply_book_tombstones', { tombstones });
 export const applySeriesTombstones = (tombstones: TombstoneInput[]) =>
-  invokePlannedCommand<null>('apply_series_tombstones', { tombstones });
+  invokeCommand('apply_series_tombstones', { tombstones });

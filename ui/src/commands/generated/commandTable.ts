@@ -429,6 +429,15 @@ export interface BookIssuesTable {
   last_update: number;
 }
 
+export interface BookLocationTable {
+  loc_id: string;
+  book_id: string;
+  user_id: string;
+  loc_name: string;
+  loc_original_name: string;
+  last_update: number;
+}
+
 export interface BookPlotPointsTableInput {
   plot_point_id: string;
   title: string;
@@ -468,29 +477,63 @@ export interface BookProps {
   isPublished: boolean;
 }
 
-export interface BookSyncCompare {
-  id: string;
-  chapters: string[];
-  chapterContents: string[];
-  chapterInfos: string[];
-  characters: string[];
-  characterAttributes: string[];
-  locations: string[];
-  locationElements: string[];
-  locationSubElements: string[];
-  worlds: string[];
-  worldElements: string[];
-  incidents: string[];
-  plotPoints: string[];
-  issues: string[];
-  actSummaries: string[];
-  guideLine: boolean;
-  aiGuideLine: boolean;
-  bookTools: boolean;
-  spells: string[];
-  spellTags: string[];
-  notes: string[];
-  noteTags: string[];
+export interface BookSpellTagsTableInput {
+  tag_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color?: string | null;
+  last_update: number;
+}
+
+export interface BookSpellTagsTable {
+  tag_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color: string | null;
+  last_update: number;
+}
+
+export interface BookSpellsTableInput {
+  spell_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  description?: string | null;
+  appearance?: string | null;
+  tags?: string | null;
+  power_level?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+  last_update: number;
+}
+
+export interface BookSpellsTable {
+  spell_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  description: string | null;
+  appearance: string | null;
+  tags: string | null;
+  power_level: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+  last_update: number;
+}
+
+export interface BookTags {
+  characters: Tag[];
+  locations: Tag[];
+  objects: Tag[];
+  worldElements: Tag[];
 }
 
 export interface BookToolsSettings {
@@ -685,17 +728,17 @@ export interface CompleteBookInput {
   guideLine: BookGuideLineTableInput[];
   incidents: BookIncidentsTableInput[];
   issues: BookIssuesTable[];
-  locations: unknown[];
+  locations: BookLocationTable[];
   plotPoints: BookPlotPointsTableInput[];
   worlds: BookWorldTableInput[];
   worldElements: BookWorldElementsTableInput[];
-  locationElements: unknown[];
-  locationSubElements: unknown[];
+  locationElements: LocationElementTableInput[];
+  locationSubElements: LocationSubElementTableInput[];
   bookTools: BookToolsTable[];
-  spells: unknown[];
-  spellTags: unknown[];
-  notes: unknown[];
-  noteTags: unknown[];
+  spells: BookSpellsTableInput[];
+  spellTags: BookSpellTagsTableInput[];
+  notes: NoteTableInput[];
+  noteTags: NoteTagTableInput[];
 }
 
 export interface CompleteBook {
@@ -710,45 +753,17 @@ export interface CompleteBook {
   guideLine: BookGuideLineTable[];
   incidents: BookIncidentsTable[];
   issues: BookIssuesTable[];
-  locations: unknown[];
+  locations: BookLocationTable[];
   plotPoints: BookPlotPointsTable[];
   worlds: BookWorldTable[];
   worldElements: BookWorldElementsTable[];
-  locationElements: unknown[];
-  locationSubElements: unknown[];
+  locationElements: LocationElementTable[];
+  locationSubElements: LocationSubElementTable[];
   bookTools: BookToolsTable[];
-  spells: unknown[];
-  spellTags: unknown[];
-  notes: unknown[];
-  noteTags: unknown[];
-}
-
-export interface CompleteSeriesInput {
-  series: SeriesTableInput[];
-  seriesBooks: SeriesBooksTable[];
-  seriesCharacters: SeriesCharactersTableInput[];
-  seriesCharacterAttributes: SeriesCharacterAttributesTable[];
-  seriesWorlds: SeriesWorldsTableInput[];
-  seriesWorldElements: SeriesWorldElementsTableInput[];
-  seriesLocations: SeriesLocationsTable[];
-  seriesLocationElements: SeriesLocationElementsTableInput[];
-  seriesLocationSubElements: SeriesLocationSubElementsTableInput[];
-  seriesSpells: SeriesSpellsTableInput[];
-  seriesSpellTags: SeriesSpellTagsTableInput[];
-}
-
-export interface CompleteSeries {
-  series: SeriesTable[];
-  seriesBooks: SeriesBooksTable[];
-  seriesCharacters: SeriesCharactersTable[];
-  seriesCharacterAttributes: SeriesCharacterAttributesTable[];
-  seriesWorlds: SeriesWorldsTable[];
-  seriesWorldElements: SeriesWorldElementsTable[];
-  seriesLocations: SeriesLocationsTable[];
-  seriesLocationElements: SeriesLocationElementsTable[];
-  seriesLocationSubElements: SeriesLocationSubElementsTable[];
-  seriesSpells: SeriesSpellsTable[];
-  seriesSpellTags: SeriesSpellTagsTable[];
+  spells: BookSpellsTable[];
+  spellTags: BookSpellTagsTable[];
+  notes: NoteTable[];
+  noteTags: NoteTagTable[];
 }
 
 export interface CreateBookData {
@@ -1074,6 +1089,26 @@ export interface IssueProps {
   name: string;
 }
 
+export interface LocationElementTableInput {
+  element_id: string;
+  location: string;
+  user_id: string;
+  element_name: string;
+  original_name: string;
+  element_description?: string | null;
+  last_update: number;
+}
+
+export interface LocationElementTable {
+  element_id: string;
+  location: string;
+  user_id: string;
+  element_name: string;
+  original_name: string;
+  element_description: string | null;
+  last_update: number;
+}
+
 export interface LocationListResponse {
   locations: LocationProps[];
   enabled: boolean;
@@ -1091,6 +1126,26 @@ export interface LocationProps {
   name: string;
   elements: Element[];
   seriesLocationId: string | null;
+}
+
+export interface LocationSubElementTableInput {
+  sub_element_id: string;
+  element_id: string;
+  user_id: string;
+  sub_elem_name: string;
+  original_name: string;
+  sub_elem_description?: string | null;
+  last_update: number;
+}
+
+export interface LocationSubElementTable {
+  sub_element_id: string;
+  element_id: string;
+  user_id: string;
+  sub_elem_name: string;
+  original_name: string;
+  sub_elem_description: string | null;
+  last_update: number;
 }
 
 export interface MigrationCheckResult {
@@ -1138,10 +1193,56 @@ export interface NoteProps {
   tags: string[];
 }
 
+export interface NoteTableInput {
+  note_id: string;
+  book_id?: string | null;
+  series_id?: string | null;
+  user_id: string;
+  title: string;
+  title_hash: string;
+  content?: string | null;
+  tags?: string | null;
+  last_update: number;
+}
+
+export interface NoteTable {
+  note_id: string;
+  book_id: string | null;
+  series_id: string | null;
+  user_id: string;
+  title: string;
+  title_hash: string;
+  content: string | null;
+  tags: string | null;
+  last_update: number;
+}
+
 export interface NoteTagProps {
   id: string;
   name: string;
   color: string | null;
+}
+
+export interface NoteTagTableInput {
+  tag_id: string;
+  book_id?: string | null;
+  series_id?: string | null;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color?: string | null;
+  last_update: number;
+}
+
+export interface NoteTagTable {
+  tag_id: string;
+  book_id: string | null;
+  series_id: string | null;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color: string | null;
+  last_update: number;
 }
 
 export type OfflineModeData = Record<string, unknown>;
@@ -1245,22 +1346,6 @@ export interface SeriesBookProps {
   coverImage: string | null;
 }
 
-export interface SeriesBooksTable {
-  seriesId: string;
-  bookId: string;
-  bookOrder: number;
-  lastUpdate: number;
-}
-
-export interface SeriesCharacterAttributesTable {
-  attrId: string;
-  characterId: string;
-  userId: string;
-  attributeName: string;
-  attributeValue: string;
-  lastUpdate: number;
-}
-
 export interface SeriesCharacterListProps {
   id: string;
   name: string;
@@ -1325,58 +1410,6 @@ export interface SeriesCharacterPropsPost {
   color?: string | null;
 }
 
-export interface SeriesCharactersTableInput {
-  characterId: string;
-  seriesId: string;
-  userId: string;
-  firstName: string;
-  lastName?: string | null;
-  nickname?: string | null;
-  age?: number | null;
-  gender?: string | null;
-  species?: string | null;
-  nationality?: string | null;
-  status?: string | null;
-  title?: string | null;
-  category: string;
-  image?: string | null;
-  role?: string | null;
-  biography?: string | null;
-  history?: string | null;
-  speechPattern?: string | null;
-  catchphrase?: string | null;
-  residence?: string | null;
-  notes?: string | null;
-  color?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesCharactersTable {
-  characterId: string;
-  seriesId: string;
-  userId: string;
-  firstName: string;
-  lastName: string | null;
-  nickname: string | null;
-  age: number | null;
-  gender: string | null;
-  species: string | null;
-  nationality: string | null;
-  status: string | null;
-  title: string | null;
-  category: string;
-  image: string | null;
-  role: string | null;
-  biography: string | null;
-  history: string | null;
-  speechPattern: string | null;
-  catchphrase: string | null;
-  residence: string | null;
-  notes: string | null;
-  color: string | null;
-  lastUpdate: number;
-}
-
 export interface SeriesDetailProps {
   id: string;
   name: string;
@@ -1401,26 +1434,6 @@ export interface SeriesLocationElementProps {
   subElements: SeriesLocationSubElementProps[];
 }
 
-export interface SeriesLocationElementsTableInput {
-  elementId: string;
-  locationId: string;
-  userId: string;
-  elementName: string;
-  originalName: string;
-  elementDescription?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesLocationElementsTable {
-  elementId: string;
-  locationId: string;
-  userId: string;
-  elementName: string;
-  originalName: string;
-  elementDescription: string | null;
-  lastUpdate: number;
-}
-
 export interface SeriesLocationListProps {
   id: string;
   name: string;
@@ -1431,35 +1444,6 @@ export interface SeriesLocationSubElementProps {
   id: string;
   name: string;
   description: string;
-}
-
-export interface SeriesLocationSubElementsTableInput {
-  subElementId: string;
-  elementId: string;
-  userId: string;
-  subElemName: string;
-  originalName: string;
-  subElemDescription?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesLocationSubElementsTable {
-  subElementId: string;
-  elementId: string;
-  userId: string;
-  subElemName: string;
-  originalName: string;
-  subElemDescription: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesLocationsTable {
-  locId: string;
-  seriesId: string;
-  userId: string;
-  locName: string;
-  locOriginalName: string;
-  lastUpdate: number;
 }
 
 export interface SeriesSpellDetailProps {
@@ -1492,58 +1476,6 @@ export interface SeriesSpellTagProps {
   color: string | null;
 }
 
-export interface SeriesSpellTagsTableInput {
-  tagId: string;
-  seriesId: string;
-  userId: string;
-  name: string;
-  hashedName: string;
-  color?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesSpellTagsTable {
-  tagId: string;
-  seriesId: string;
-  userId: string;
-  name: string;
-  hashedName: string;
-  color: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesSpellsTableInput {
-  spellId: string;
-  seriesId: string;
-  userId: string;
-  name: string;
-  nameHash: string;
-  description: string;
-  appearance: string;
-  tags: string;
-  powerLevel?: string | null;
-  components?: string | null;
-  limitations?: string | null;
-  notes?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesSpellsTable {
-  spellId: string;
-  seriesId: string;
-  userId: string;
-  name: string;
-  nameHash: string;
-  description: string;
-  appearance: string;
-  tags: string;
-  powerLevel: string | null;
-  components: string | null;
-  limitations: string | null;
-  notes: string | null;
-  lastUpdate: number;
-}
-
 export interface SeriesSyncUploadPayload {
   type: string;
   bookElementId: string;
@@ -1556,52 +1488,10 @@ export interface SeriesSyncUploadResponse {
   updatedCount: number;
 }
 
-export interface SeriesTableInput {
-  seriesId: string;
-  userId: string;
-  name: string;
-  hashedName: string;
-  description?: string | null;
-  coverImage?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesTable {
-  seriesId: string;
-  userId: string;
-  name: string;
-  hashedName: string;
-  description: string | null;
-  coverImage: string | null;
-  lastUpdate: number;
-}
-
 export interface SeriesWorldElementProps {
   id: string;
   name: string;
   description: string;
-}
-
-export interface SeriesWorldElementsTableInput {
-  elementId: string;
-  worldId: string;
-  userId: string;
-  elementType: number;
-  name: string;
-  originalName: string;
-  description?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesWorldElementsTable {
-  elementId: string;
-  worldId: string;
-  userId: string;
-  elementType: number;
-  name: string;
-  originalName: string;
-  description: string | null;
-  lastUpdate: number;
 }
 
 export interface SeriesWorldListProps {
@@ -1633,34 +1523,6 @@ export interface SeriesWorldUpdateProps {
   economy?: string | null;
   religion?: string | null;
   languages?: string | null;
-}
-
-export interface SeriesWorldsTableInput {
-  worldId: string;
-  seriesId: string;
-  userId: string;
-  name: string;
-  hashedName: string;
-  history?: string | null;
-  politics?: string | null;
-  economy?: string | null;
-  religion?: string | null;
-  languages?: string | null;
-  lastUpdate: number;
-}
-
-export interface SeriesWorldsTable {
-  worldId: string;
-  seriesId: string;
-  userId: string;
-  name: string;
-  hashedName: string;
-  history: string | null;
-  politics: string | null;
-  economy: string | null;
-  religion: string | null;
-  languages: string | null;
-  lastUpdate: number;
 }
 
 export interface SpellData {
@@ -1720,231 +1582,16 @@ export interface SyncUserData {
   email: string;
 }
 
-export interface SyncedAIGuideLine {
-  lastUpdate: number;
+export interface Tag {
+  label: string;
+  value: string;
 }
 
-export interface SyncedActSummary {
-  id: string;
-  lastUpdate: number;
-}
-
-export interface SyncedBookFull {
-  id: string;
-  title: string;
-  subTitle: string | null;
-  lastUpdate: number;
-  chapters: SyncedChapterFull[];
-  characters: SyncedCharacterFull[];
-  locations: SyncedLocationFull[];
-  worlds: SyncedWorldFull[];
-  incidents: SyncedIncident[];
-  plotPoints: SyncedPlotPoint[];
-  issues: SyncedIssue[];
-  actSummaries: SyncedActSummary[];
-  guideLine: SyncedGuideLine | null;
-  aiGuideLine: SyncedAIGuideLine | null;
-  bookTools: SyncedBookTools | null;
-  spells: SyncedSpell[];
-  spellTags: SyncedSpellTag[];
-  notes: SyncedNote[];
-  noteTags: SyncedNoteTag[];
-}
-
-export interface SyncedBookTools {
-  lastUpdate: number;
-  charactersEnabled: boolean;
-  worldsEnabled: boolean;
-  locationsEnabled: boolean;
-  spellsEnabled: boolean;
-  notesEnabled: boolean;
-}
-
-export interface SyncedChapterContent {
-  id: string;
-  lastUpdate: number;
-}
-
-export interface SyncedChapterFull {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  contents: SyncedChapterContent[];
-  info: SyncedChapterInfo | null;
-}
-
-export interface SyncedChapterInfo {
-  id: string;
-  lastUpdate: number;
-}
-
-export interface SyncedCharacterAttribute {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedCharacterFull {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  attributes: SyncedCharacterAttribute[];
-}
-
-export interface SyncedGuideLine {
-  lastUpdate: number;
-}
-
-export interface SyncedIncident {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedIssue {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedLocationElement {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  subElements: SyncedLocationSubElement[];
-}
-
-export interface SyncedLocationFull {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  elements: SyncedLocationElement[];
-}
-
-export interface SyncedLocationSubElement {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedNote {
-  id: string;
-  lastUpdate: number;
-}
-
-export interface SyncedNoteTag {
-  id: string;
-  lastUpdate: number;
-}
-
-export interface SyncedPlotPoint {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSeries {
-  id: string;
-  name: string;
-  description: string | null;
-  lastUpdate: number;
-  books: SyncedSeriesBook[];
-  characters: SyncedSeriesCharacter[];
-  worlds: SyncedSeriesWorld[];
-  locations: SyncedSeriesLocation[];
-  spells: SyncedSeriesSpell[];
-  spellTags: SyncedSeriesSpellTag[];
-  notes: SyncedNote[];
-  noteTags: SyncedNoteTag[];
-}
-
-export interface SyncedSeriesBook {
-  bookId: string;
-  order: number;
-  lastUpdate: number;
-}
-
-export interface SyncedSeriesCharacter {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  attributes: SyncedSeriesCharacterAttribute[];
-}
-
-export interface SyncedSeriesCharacterAttribute {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSeriesLocation {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  elements: SyncedSeriesLocationElement[];
-}
-
-export interface SyncedSeriesLocationElement {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  subElements: SyncedSeriesLocationSubElement[];
-}
-
-export interface SyncedSeriesLocationSubElement {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSeriesSpell {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSeriesSpellTag {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSeriesWorld {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  elements: SyncedSeriesWorldElement[];
-}
-
-export interface SyncedSeriesWorldElement {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSpell {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedSpellTag {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedWorldElement {
-  id: string;
-  name: string;
-  lastUpdate: number;
-}
-
-export interface SyncedWorldFull {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  elements: SyncedWorldElement[];
+export interface TombstoneInput {
+  table_name: string;
+  entity_id: string;
+  book_id?: string | null;
+  deleted_at: number;
 }
 
 export interface TombstoneRecord {
@@ -2283,6 +1930,14 @@ export interface BackEndCommands {
     args: { data: AddWorldElementData; };
     answer: string;
   };
+  apply_book_tombstones: {
+    args: { tombstones: TombstoneInput[]; };
+    answer: null;
+  };
+  apply_series_tombstones: {
+    args: { tombstones: TombstoneInput[]; };
+    answer: null;
+  };
   auto_migrate_electron: {
     args: Record<string, never>;
     answer: AutoMigrationResult;
@@ -2431,6 +2086,10 @@ export interface BackEndCommands {
     args: { data: GetStoryData; };
     answer: unknown;
   };
+  get_book_tags: {
+    args: { bookId: string; };
+    answer: BookTags;
+  };
   get_books: {
     args: Record<string, never>;
     answer: BookProps[];
@@ -2530,14 +2189,6 @@ export interface BackEndCommands {
   get_spell_tags: {
     args: { data: GetSpellTagsData; };
     answer: SpellTagProps[];
-  };
-  get_synced_books: {
-    args: Record<string, never>;
-    answer: SyncedBookFull[];
-  };
-  get_synced_series: {
-    args: Record<string, never>;
-    answer: SyncedSeries[];
   };
   get_token: {
     args: Record<string, never>;
@@ -2643,21 +2294,13 @@ export interface BackEndCommands {
     args: { token: string; };
     answer: null;
   };
-  sync_book_to_server: {
-    args: { data: BookSyncCompare; };
-    answer: CompleteBook;
+  sync_book_to_client: {
+    args: { data: CompleteBookInput; };
+    answer: boolean;
   };
   sync_save_book: {
     args: { data: CompleteBookInput; };
     answer: boolean;
-  };
-  sync_save_series: {
-    args: { data: CompleteSeriesInput; };
-    answer: boolean;
-  };
-  sync_series_to_server: {
-    args: { seriesId: string; };
-    answer: CompleteSeries;
   };
   sync_user: {
     args: { data: SyncUserData; };
@@ -2747,10 +2390,6 @@ export interface BackEndCommands {
     args: { bookId: string; };
     answer: CompleteBook;
   };
-  upload_series_to_server: {
-    args: { seriesId: string; };
-    answer: CompleteSeries;
-  };
 }
 
 export const backEndCommandNames = [
@@ -2775,6 +2414,8 @@ export const backEndCommandNames = [
   'add_series_world_element',
   'add_world',
   'add_world_element',
+  'apply_book_tombstones',
+  'apply_series_tombstones',
   'auto_migrate_electron',
   'check_electron_migration',
   'create_book',
@@ -2812,6 +2453,7 @@ export const backEndCommandNames = [
   'get_book_basic_information',
   'get_book_export_info',
   'get_book_story',
+  'get_book_tags',
   'get_books',
   'get_chapter_content',
   'get_chapter_story',
@@ -2837,8 +2479,6 @@ export const backEndCommandNames = [
   'get_spell_detail',
   'get_spell_list',
   'get_spell_tags',
-  'get_synced_books',
-  'get_synced_series',
   'get_token',
   'get_tombstones_since',
   'get_user_encryption_key',
@@ -2865,10 +2505,8 @@ export const backEndCommandNames = [
   'save_chapter_content',
   'series_sync_upload',
   'set_token',
-  'sync_book_to_server',
+  'sync_book_to_client',
   'sync_save_book',
-  'sync_save_series',
-  'sync_series_to_server',
   'sync_user',
   'update_ai_guideline',
   'update_book_basic_info',
@@ -2891,5 +2529,4 @@ export const backEndCommandNames = [
   'update_user_info',
   'update_world',
   'upload_book_to_server',
-  'upload_series_to_server',
 ] as const;
