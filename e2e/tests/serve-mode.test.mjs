@@ -19,7 +19,13 @@ function callFromPage(page, command, args) {
       headers: { 'X-Ipc-Key': key, 'Content-Type': 'application/json' },
       body: args === undefined ? '' : JSON.stringify(args),
     });
-    return { status: response.status, value: await response.json() };
+    // Read as text first, so that an answer that is no JSON shows as it came.
+    const text = await response.text();
+    try {
+      return { status: response.status, value: JSON.parse(text) };
+    } catch {
+      return { status: response.status, text };
+    }
   }, { key: run.program.key, command, args });
 }
 

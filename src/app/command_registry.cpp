@@ -4,6 +4,7 @@
 #include "app/shell_commands.hpp"
 #include "domains/act/commands.hpp"
 #include "domains/book/commands.hpp"
+#include "domains/chapter/book_tags.hpp"
 #include "domains/chapter/commands.hpp"
 #include "domains/chapter/link_commands.hpp"
 #include "domains/chapter_content/commands.hpp"
@@ -43,6 +44,7 @@ void register_all_commands(CommandTable& table) {
   domains::chapter::commands::register_commands(table);
   domains::chapter_content::commands::register_commands(table);
   domains::chapter::link_commands::register_commands(table);
+  domains::chapter::book_tags::register_commands(table);
   domains::act::commands::register_commands(table);
   domains::plotpoint::commands::register_commands(table);
   domains::incident::commands::register_commands(table);

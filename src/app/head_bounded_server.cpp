@@ -16,6 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// Handlers run on the thread that reads their connection.
+thread_local bool close_requested = false;
+
 // Whether `socket` is ready for `events` within `wait` (a negative wait
 // counts as none).
 bool ready_within(int socket, short events, milliseconds wait) {
@@ -155,6 +158,8 @@ class HeadBoundedStream final : public httplib::Stream {
 
 }  // namespace
 
+void HeadBoundedServer::close_after_answer() { close_requested = true; }
+
 bool HeadBoundedServer::process_and_close_socket(socket_t socket) {
   using std::chrono::seconds;
   using std::chrono::microseconds;
@@ -172,9 +177,10 @@ bool HeadBoundedServer::process_and_close_socket(socket_t socket) {
     }
     if (!begins) break;
     stream.start_head();
+    close_requested = false;
     bool connection_closed = false;
     answered = process_request(stream, left == 1, connection_closed, nullptr);
-    if (!answered || connection_closed || stream.head_refused()) break;
+    if (!answered || connection_closed || stream.head_refused() || close_requested) break;
   }
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);

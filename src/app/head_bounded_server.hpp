@@ -25,6 +25,12 @@ class HeadBoundedServer : public httplib::Server {
  public:
   explicit HeadBoundedServer(HeadLimits limits) : limits_(limits) {}
 
+  // Called by a handler refusing a request before its body is read: that
+  // body still waits on the connection where the next request's head would
+  // be read, so the connection ends after this answer. The handler also
+  // says "Connection: close" to the client.
+  static void close_after_answer();
+
  private:
   // The library's keep-alive loop over one connection, on the bounded stream.
   bool process_and_close_socket(socket_t socket) override;

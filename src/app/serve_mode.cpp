@@ -234,20 +234,17 @@ struct ServeServer::Impl {
     // Runs once the head is read and before any body is.
     server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
       using Outcome = httplib::Server::HandlerResponse;
-      if (!is_loopback(req.remote_addr)) {
-        res.status = 403;
+      const auto refuse = [&](int status, const char* text) {
+        answer_json(res, status, OrderedJson(text));
+        res.set_header("Connection", "close");
+        HeadBoundedServer::close_after_answer();
         return Outcome::Handled;
-      }
+      };
+      if (!is_loopback(req.remote_addr)) return refuse(403, "Forbidden");
       const bool command = req.method == "POST" && req.path.starts_with("/ipc/");
-      if (req.method != "GET" && req.method != "HEAD" && !command) {
-        answer_json(res, 405, OrderedJson("Method not allowed"));
-        return Outcome::Handled;
-      }
+      if (req.method != "GET" && req.method != "HEAD" && !command) return refuse(405, "Method not allowed");
       if (command || req.path == "/ipc-events") {
-        if (auto refusal = refusal_of_caller(req)) {
-          answer_json(res, refusal->first, OrderedJson(refusal->second));
-          return Outcome::Handled;
-        }
+        if (auto refusal = refusal_of_caller(req)) return refuse(refusal->first, refusal->second);
       }
       return Outcome::Unhandled;
     });

@@ -104,6 +104,30 @@ TEST(ServeMode, KeyAndOriginAreCheckedBeforeTheBodyIsRead) {
   }
 }
 
+// A request refused before its body is read leaves that body on the
+// connection; a browser that went on using the connection had the body read
+// as its next request's head and got an empty 400. The refusal closes it.
+TEST(ServeMode, ARefusedRequestsUnreadBodyNeverReachesTheNextRequest) {
+  ServedProgram program;
+  const std::string body = R"({"bookId":1})";
+  const std::string refused[] = {
+      "POST /ipc/get_platform HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+          std::to_string(body.size()) + "\r\n\r\n" + body,
+      "PUT /ipc/get_platform HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+          "\r\n\r\n" + body,
+  };
+  for (const auto& request : refused) {
+    RawConnection connection(program.port());
+    ASSERT_TRUE(connection.connected() && connection.send(request + command_head(program, "get_platform", 2) + "{}"));
+    // Everything the server sends until it closes: one answer, no more.
+    std::string answers = connection.receive(30s);
+    answers += connection.receive(30s);
+    EXPECT_NE(answers.find("Connection: close"), std::string::npos) << answers;
+    EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << "the unread body was taken for a request:\n" << answers;
+  }
+  EXPECT_EQ(program.call("get_platform").status, 200);
+}
+
 // Serve mode's request heads have a bound: a head of endless header lines
 // stops being read (the bounds themselves are the server's own tests).
 TEST(ServeMode, AnEndlessRequestHeadStopsBeingRead) {

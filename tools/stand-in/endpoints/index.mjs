@@ -3,6 +3,7 @@
 import * as auth from './auth.mjs';
 import * as bookImport from './book-import.mjs';
 import * as books from './books.mjs';
+import * as bookTags from './book-tags.mjs';
 import * as changelog from './changelog.mjs';
 import * as chapters from './chapters.mjs';
 import * as characters from './characters.mjs';
@@ -32,3 +33,4 @@ families.push(spells);
 families.push(sorvane, languageTools);
 families.push(worlds);
 families.push(notes);
+families.push(bookTags);

@@ -226,16 +226,5 @@ export function register(router, { store }) {
     sendJson(res, 200, true);
   });
 
-  // The book's characters as tags; the other kinds come with their families.
-  router.get('book/tags', (call, res) => {
-    const user = signedInUser(store, call, res);
-    if (!user) return;
-    const bookId = call.query.get('bookId') ?? '';
-    const characters = [...store.characters.book.values()]
-      .filter((each) => each.userId === user.id && each.bookId === bookId)
-      .map((each) => ({ label: [each.scalars.name, each.scalars.lastName].filter(Boolean).join(' '), value: each.id }));
-    sendJson(res, 200, { characters, locations: [], objects: [], worldElements: [] });
-  });
-
   router.get(`${CONTROL_PREFIX}streams`, (call, res) => sendJson(res, 200, { streams: ai().streams }));
 }

@@ -55,7 +55,8 @@ function tagProps(tag) {
 }
 
 export function register(router, { store }) {
-  const { book, series, bookTags, seriesTags } = store.spells;
+  // Looked up at each call: a reset of the service replaces the maps.
+  const maps = () => store.spells;
   const signedIn = (call, res) => signedInUser(store, call, res);
   const mine = (map, user, key, value) => [...map.values()].filter((e) => e.userId === user.id && e[key] === value);
 
@@ -64,9 +65,9 @@ export function register(router, { store }) {
     const user = signedIn(call, res);
     if (!user) return;
     const bookId = call.query.get('bookid') ?? '';
-    const tags = mine(bookTags, user, 'bookId', bookId).map(tagProps);
+    const tags = mine(maps().bookTags, user, 'bookId', bookId).map(tagProps);
     const tagOf = new Map(tags.map((tag) => [tag.id, tag]));
-    const spells = mine(book, user, 'bookId', bookId).map((spell) => ({
+    const spells = mine(maps().book, user, 'bookId', bookId).map((spell) => ({
       id: spell.id,
       name: spell.name,
       description: preview(spell.description),
@@ -80,7 +81,7 @@ export function register(router, { store }) {
   router.get('spell/detail', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const spell = owned(book, user, call.query.get('spellid') ?? '');
+    const spell = owned(maps().book, user, call.query.get('spellid') ?? '');
     if (!spell) return spellNotFound(res, call);
     const { userId: _user, bookId: _book, ...props } = spell;
     sendJson(res, 200, props);
@@ -90,7 +91,7 @@ export function register(router, { store }) {
     if (!user) return;
     if (!isObjectBody(call.body) || textField(call.body, 'bookId') === '') return invalidSpell(res, call);
     const id = randomUUID();
-    book.set(id, {
+    maps().book.set(id, {
       id, userId: user.id, bookId: call.body.bookId, ...valuesOf(call.body),
       seriesSpellId: optionalText(call.body, 'seriesSpellId'),
     });
@@ -99,7 +100,7 @@ export function register(router, { store }) {
   router.put('spell/update', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const spell = owned(book, user, textField(call.body, 'id'));
+    const spell = owned(maps().book, user, textField(call.body, 'id'));
     if (!spell) return spellNotFound(res, call);
     Object.assign(spell, valuesOf(call.body));
     // A link is set when sent and never cleared.
@@ -111,8 +112,8 @@ export function register(router, { store }) {
     const user = signedIn(call, res);
     if (!user) return;
     const id = textField(call.body, 'spellId');
-    if (!owned(book, user, id)) return spellNotFound(res, call);
-    book.delete(id);
+    if (!owned(maps().book, user, id)) return spellNotFound(res, call);
+    maps().book.delete(id);
     sendJson(res, 200, true);
   });
   router.post('spell/tag/add', (call, res) => {
@@ -121,13 +122,13 @@ export function register(router, { store }) {
     const bookId = textField(call.body, 'bookId');
     if (bookId === '') return sendError(res, call, 400, 'Tag invalide.', 'Invalid tag.');
     const tag = { id: randomUUID(), userId: user.id, bookId, name: textField(call.body, 'name'), color: optionalText(call.body, 'color') };
-    bookTags.set(tag.id, tag);
+    maps().bookTags.set(tag.id, tag);
     sendJson(res, 200, tagProps(tag));
   });
   router.put('spell/tag/update', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const tag = owned(bookTags, user, textField(call.body, 'tagId'));
+    const tag = owned(maps().bookTags, user, textField(call.body, 'tagId'));
     if (!tag) return sendJson(res, 200, false);
     Object.assign(tag, { name: textField(call.body, 'name'), color: optionalText(call.body, 'color') });
     sendJson(res, 200, true);
@@ -135,10 +136,10 @@ export function register(router, { store }) {
   router.delete('spell/tag/delete', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const tag = owned(bookTags, user, textField(call.body, 'tagId'));
+    const tag = owned(maps().bookTags, user, textField(call.body, 'tagId'));
     if (!tag) return sendJson(res, 200, false);
-    bookTags.delete(tag.id);
-    for (const spell of mine(book, user, 'bookId', tag.bookId)) spell.tags = spell.tags.filter((id) => id !== tag.id);
+    maps().bookTags.delete(tag.id);
+    for (const spell of mine(maps().book, user, 'bookId', tag.bookId)) spell.tags = spell.tags.filter((id) => id !== tag.id);
     sendJson(res, 200, true);
   });
 
@@ -148,14 +149,14 @@ export function register(router, { store }) {
     if (!user) return;
     const seriesId = call.query.get('seriesid') ?? '';
     sendJson(res, 200, {
-      spells: mine(series, user, 'seriesId', seriesId).map((s) => ({ id: s.id, name: s.name, description: s.description, tags: s.tags })),
-      tags: mine(seriesTags, user, 'seriesId', seriesId).map(tagProps),
+      spells: mine(maps().series, user, 'seriesId', seriesId).map((s) => ({ id: s.id, name: s.name, description: s.description, tags: s.tags })),
+      tags: mine(maps().seriesTags, user, 'seriesId', seriesId).map(tagProps),
     });
   });
   router.get('series/spell/detail', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const spell = owned(series, user, call.query.get('spellid') ?? '');
+    const spell = owned(maps().series, user, call.query.get('spellid') ?? '');
     if (!spell) return spellNotFound(res, call);
     const { userId: _user, seriesId: _series, ...props } = spell;
     sendJson(res, 200, props);
@@ -165,13 +166,13 @@ export function register(router, { store }) {
     if (!user) return;
     if (!isObjectBody(call.body) || textField(call.body, 'seriesId') === '') return invalidSpell(res, call);
     const id = randomUUID();
-    series.set(id, { id, userId: user.id, seriesId: call.body.seriesId, ...valuesOf(call.body) });
+    maps().series.set(id, { id, userId: user.id, seriesId: call.body.seriesId, ...valuesOf(call.body) });
     sendJson(res, 200, id);
   });
   router.put('series/spell/update', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const spell = owned(series, user, textField(call.body, 'id'));
+    const spell = owned(maps().series, user, textField(call.body, 'id'));
     if (!spell) return spellNotFound(res, call);
     Object.assign(spell, valuesOf(call.body));
     sendJson(res, 200, true);
@@ -180,9 +181,9 @@ export function register(router, { store }) {
     const user = signedIn(call, res);
     if (!user) return;
     const id = textField(call.body, 'spellId');
-    if (!owned(series, user, id)) return spellNotFound(res, call);
-    series.delete(id);
-    for (const spell of book.values()) if (spell.seriesSpellId === id) spell.seriesSpellId = null;
+    if (!owned(maps().series, user, id)) return spellNotFound(res, call);
+    maps().series.delete(id);
+    for (const spell of maps().book.values()) if (spell.seriesSpellId === id) spell.seriesSpellId = null;
     sendJson(res, 200, true);
   });
   router.post('series/spell/tag/add', (call, res) => {
@@ -191,13 +192,13 @@ export function register(router, { store }) {
     const seriesId = textField(call.body, 'seriesId');
     if (seriesId === '') return sendError(res, call, 400, 'Tag invalide.', 'Invalid tag.');
     const tag = { id: randomUUID(), userId: user.id, seriesId, name: textField(call.body, 'name'), color: optionalText(call.body, 'color') };
-    seriesTags.set(tag.id, tag);
+    maps().seriesTags.set(tag.id, tag);
     sendJson(res, 200, tag.id);
   });
   router.put('series/spell/tag/update', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const tag = owned(seriesTags, user, textField(call.body, 'tagId'));
+    const tag = owned(maps().seriesTags, user, textField(call.body, 'tagId'));
     if (!tag) return sendJson(res, 200, false);
     Object.assign(tag, { name: textField(call.body, 'name'), color: optionalText(call.body, 'color') });
     sendJson(res, 200, true);
@@ -205,10 +206,10 @@ export function register(router, { store }) {
   router.delete('series/spell/tag/delete', (call, res) => {
     const user = signedIn(call, res);
     if (!user) return;
-    const tag = owned(seriesTags, user, textField(call.body, 'tagId'));
+    const tag = owned(maps().seriesTags, user, textField(call.body, 'tagId'));
     if (!tag) return sendJson(res, 200, false);
     // Series spells keep the id in their lists.
-    seriesTags.delete(tag.id);
+    maps().seriesTags.delete(tag.id);
     sendJson(res, 200, true);
   });
 }

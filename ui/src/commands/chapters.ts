@@ -1,6 +1,6 @@
 // Typed operations of the chapter and chapter content commands.
-import { invokeCommand, invokePlannedCommand } from './invokeCommand';
-import type { AddChapterData, AddChapterInfoData, BookTags, SaveChapterContentData } from './records/chapters';
+import { invokeCommand } from './invokeCommand';
+import type { AddChapterData, AddChapterInfoData, SaveChapterContentData } from './records/chapters';
 
 export const getChapters = (bookId: string) => invokeCommand('get_chapters', { bookId });
 export const getWholeChapter = (id: string, version: number, bookId: string) =>
@@ -19,4 +19,4 @@ export const addChapterInformation = (record: AddChapterInfoData) =>
   invokeCommand('add_chapter_information', { data: record });
 export const removeChapterInformation = (chapterInfoId: string, bookId: string, deletedAt: number) =>
   invokeCommand('remove_chapter_information', { data: { chapterInfoId, bookId, deletedAt } });
-export const getBookTags = (bookId: string) => invokePlannedCommand<BookTags>('get_book_tags', { bookId });
+export const getBookTags = (bookId: string) => invokeCommand('get_book_tags', { bookId });

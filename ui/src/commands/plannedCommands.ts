@@ -6,7 +6,6 @@
 export const plannedCommandNames = [
   'apply_book_tombstones',
   'apply_series_tombstones',
-  'get_book_tags',
   'get_synced_books',
   'get_synced_series',
   'sync_book_to_client',

@@ -468,6 +468,13 @@ export interface BookProps {
   isPublished: boolean;
 }
 
+export interface BookTags {
+  characters: Tag[];
+  locations: Tag[];
+  objects: Tag[];
+  worldElements: Tag[];
+}
+
 export interface BookToolsSettings {
   characters: boolean;
   worlds: boolean;
@@ -1428,6 +1435,11 @@ export interface SyncUserData {
   email: string;
 }
 
+export interface Tag {
+  label: string;
+  value: string;
+}
+
 export interface TombstoneRecord {
   table_name: string;
   entity_id: string;
@@ -1912,6 +1924,10 @@ export interface BackEndCommands {
     args: { data: GetStoryData; };
     answer: unknown;
   };
+  get_book_tags: {
+    args: { bookId: string; };
+    answer: BookTags;
+  };
   get_books: {
     args: Record<string, never>;
     answer: BookProps[];
@@ -2269,6 +2285,7 @@ export const backEndCommandNames = [
   'get_book_basic_information',
   'get_book_export_info',
   'get_book_story',
+  'get_book_tags',
   'get_books',
   'get_chapter_content',
   'get_chapter_story',

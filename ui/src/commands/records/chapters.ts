@@ -1,6 +1,13 @@
 // Records of chapters and their versioned content.
 
-export type { AddChapterData, ChapterContent, ChapterProps, SaveChapterContentData } from '../generated/commandTable';
+export type {
+  AddChapterData,
+  BookTags,
+  ChapterContent,
+  ChapterProps,
+  SaveChapterContentData,
+  Tag,
+} from '../generated/commandTable';
 // The editor's JSON document.
 export type EditorDocument = unknown;
 
@@ -13,14 +20,3 @@ export interface AddChapterInfoData {
   chapterInfoId?: string | null;
 }
 
-export interface TagOption {
-  label: string;
-  value: string;
-}
-
-export interface BookTags {
-  characters: TagOption[];
-  locations: TagOption[];
-  objects: TagOption[];
-  worldElements: TagOption[];
-}

@@ -1,0 +1,55 @@
+// The book tags: the names of a book's story-bible entries offered to the
+// AI writing tools as pickable tags (its characters, locations, spells as
+// objects, and world elements), each reduced to a label and the entry's id.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "db/sqlite.hpp"
+#include "error/app_error.hpp"
+#include "helpers/json_record.hpp"
+
+namespace app {
+class CommandTable;
+}
+
+namespace domains::chapter::book_tags {
+
+struct Tag {
+  std::string label;
+  std::string value;
+
+  static constexpr std::string_view record_name = "Tag";
+  static constexpr auto fields() {
+    using helpers::json_record::field;
+    return std::tuple{field("label", &Tag::label), field("value", &Tag::value)};
+  }
+};
+
+struct BookTags {
+  std::vector<Tag> characters;
+  std::vector<Tag> locations;
+  std::vector<Tag> objects;
+  std::vector<Tag> worldElements;
+
+  static constexpr std::string_view record_name = "BookTags";
+  static constexpr auto fields() {
+    using helpers::json_record::field;
+    return std::tuple{field("characters", &BookTags::characters), field("locations", &BookTags::locations),
+                      field("objects", &BookTags::objects), field("worldElements", &BookTags::worldElements)};
+  }
+};
+
+// Reads the characters, locations, spells and worlds of the book, in that
+// order, whatever its tool switches say; the first failing list fails the
+// whole answer (no partial tags). A book id naming no book answers four
+// empty lists.
+Result<BookTags> get_book_tags(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+                               bool is_english);
+
+void register_commands(app::CommandTable& table);
+
+}  // namespace domains::chapter::book_tags
