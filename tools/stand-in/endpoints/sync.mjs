@@ -38,7 +38,7 @@ export function register(router, { store }) {
     const summaries = kind === 'books'
       ? [...shelf.books.values()].map((book) => summaryOfBook(user.id, book))
       : [...shelf.series.values()].map((series) => summaryOfSeries(user.id, series));
-    sendJson(res, 200, { [kind]: summaries, tombstones: store.records.tombstonesSince(user.id, since, tombstones) });
+    sendJson(res, 200, { [kind]: summaries, tombstones: store.records.tombstonesSince(user.id, kind, since, tombstones) });
   };
   router.post('books/synced', refresh('books'));
   router.post('series/synced', refresh('series'));

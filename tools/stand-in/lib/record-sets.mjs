@@ -48,6 +48,10 @@ const CHILDREN = {
   seriesWorlds: [['seriesWorldElements', 'worldId']],
 };
 
+// Deletions of a series, its book links and its records are the series'
+// kind; every other deletion is a book's.
+const kindOfTable = (table) => (table === 'book_series' || table.startsWith('series_') ? 'series' : 'books');
+
 const emptySet = (lists) => Object.fromEntries(lists.map(([key]) => [key, new Map()]));
 const asRecordSet = (set, lists) => Object.fromEntries(lists.map(([key]) => [key, [...set[key].values()]]));
 
@@ -191,13 +195,13 @@ export class RecordShelves {
     return null;
   }
 
-  // The tombstones that reached the service at or after `since` (seconds),
-  // in the form the program applies; those of `except` (the caller's own,
-  // just sent) left out.
-  tombstonesSince(userId, since, except = []) {
+  // The tombstones of one kind ('books' or 'series') that reached the
+  // service at or after `since` (seconds), in the form the program applies;
+  // those of `except` (the caller's own, just sent) left out.
+  tombstonesSince(userId, kind, since, except = []) {
     const sent = new Set(except.map((tombstone) => `${tombstone.table_name}\u0000${tombstone.entity_id}`));
     return [...this.#shelf(userId).tombstones.entries()]
-      .filter(([key, tombstone]) => tombstone.receivedAt >= since && !sent.has(key))
+      .filter(([key, tombstone]) => tombstone.receivedAt >= since && !sent.has(key) && kindOfTable(tombstone.table_name) === kind)
       .map(([, { receivedAt, ...tombstone }]) => tombstone);
   }
 

@@ -77,9 +77,11 @@ describe('synchronisation summaries and tombstones', () => {
     assert.equal(tombstones.length, 1);
     assert.equal(tombstones[0].deleted_at, 150);
 
-    // another machine, whose stamp is older than the tombstone's arrival, hears of it; a later stamp does not
-    const other = await ctx.api('POST', 'series/synced', { token, body: { lastOnlineTimestamp: tombstones[0].receivedAt, tombstones: [] } });
+    // another machine, whose stamp is older than the tombstone's arrival, hears of it with the books, not the series
+    const other = await ctx.api('POST', 'books/synced', { token, body: { lastOnlineTimestamp: tombstones[0].receivedAt, tombstones: [] } });
     assert.deepEqual(other.body.tombstones, [chapterGone]);
+    const series = await ctx.api('POST', 'series/synced', { token, body: { lastOnlineTimestamp: 0, tombstones: [] } });
+    assert.deepEqual(series.body.tombstones, []);
     const later = await ctx.api('POST', 'books/synced', { token, body: { lastOnlineTimestamp: tombstones[0].receivedAt + 1, tombstones: [] } });
     assert.deepEqual(later.body.tombstones, []);
 
