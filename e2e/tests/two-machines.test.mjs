@@ -43,8 +43,10 @@ async function secondMachine(user) {
 
 const badge = (page, bookId) => page.locator(`[data-book-id="${bookId}"] [data-sync-status]`);
 const statusOf = (page, bookId) => badge(page, bookId).getAttribute('data-sync-status');
-const waitForStatus = (page, bookId, status) =>
-  eventually(async () => (await statusOf(page, bookId)) === status, { describe: async () => `badge ${await statusOf(page, bookId)}, wanted ${status}` });
+async function waitForStatus(page, bookId, status) {
+  let seen = null;
+  await eventually(async () => (seen = await statusOf(page, bookId)) === status, { describe: () => `badge ${seen}, wanted ${status}` });
+}
 
 // A book written on A: two chapters with text, a character.
 async function bookWrittenOn(program) {

@@ -53,7 +53,7 @@ export function register(router, { store }) {
   // is summarised by its own row.
   const summaryOfBook = (userId, book) => {
     const set = store.records.book(userId, book.bookId);
-    return set && set.velkBooks.length > 0 ? bookSummaryOf(set) : bookSummary(library, userId, book);
+    return set && set.velkBooks.length > 0 ? bookSummaryOf(set) : bookSummary(store.library, userId, book);
   };
   const summaryOfSeries = (userId, series) => {
     const set = store.records.series(userId, series.id);

@@ -142,6 +142,8 @@ describe('record sets both ways', () => {
     assert.deepEqual(whole.velkBooks.map((row) => [row.book_id, row.title, row.sub_title]), [[id, 'Serveur', null]]);
     assert.match(whole.velkBooks[0].hashed_title, /^[0-9a-f]{64}$/);
     assert.equal(whole.bookTools[0].characters_enabled, 0);
+    const [summary] = (await ctx.api('POST', 'books/synced', { token, body: { lastOnlineTimestamp: 0, tombstones: [] } })).body.books;
+    assert.deepEqual([summary.id, summary.title, summary.chapters], [id, 'Serveur', []]);
   });
 
   it('keeps a series with its books and answers the named series records', async () => {
