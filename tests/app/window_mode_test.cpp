@@ -520,7 +520,7 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
 // enough to copy what the panel shows while it grows.
 TEST_F(WindowModeSignIn, AStreamedChatAnswerArrivesInPiecesThroughTheHttpBridge) {
   WindowProgram program(pointed_at_service(), false);
-  returning_user(program, {{"aiStreamDelayMs", 700}});
+  returning_user(program, {{"aiStreamDelayMs", 900}});
   ASSERT_FALSE(::testing::Test::HasFailure());
   ASSERT_TRUE(service_->control("library", {{"books", {{{"title", "Les Brumes"}, {"sorvaneEnabled", true}}}}}).is_object());
   program.start();
