@@ -26,6 +26,7 @@
 #include "domains/series_sync/commands.hpp"
 #include "domains/series_world/commands.hpp"
 #include "domains/spell/commands.hpp"
+#include "domains/sync_apply/commands.hpp"
 #include "domains/tombstone/commands.hpp"
 #include "domains/user/commands.hpp"
 #include "domains/world/commands.hpp"
@@ -60,6 +61,7 @@ void register_all_commands(CommandTable& table) {
   domains::series_world::commands::register_commands(table);
   domains::exchange::commands::register_commands(table);
   domains::series_sync::commands::register_commands(table);
+  domains::sync_apply::commands::register_commands(table);
   domains::note::commands::register_commands(table);
 }
 

@@ -20,16 +20,16 @@
 #include "domains/guideline/exchange.hpp"
 #include "domains/incident/exchange.hpp"
 #include "domains/issue/exchange.hpp"
+#include "domains/location/exchange.hpp"
+#include "domains/note/exchange.hpp"
+#include "domains/note_tag/exchange.hpp"
 #include "domains/plotpoint/exchange.hpp"
+#include "domains/spell/exchange.hpp"
+#include "domains/spell_tag/exchange.hpp"
 #include "domains/world/exchange.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::book::service {
-
-// The list of a table whose store has not joined the set yet: read as any
-// JSON values, gathered empty; a download that carries rows in it is refused
-// rather than stored without them.
-using PendingList = std::vector<helpers::json_record::Json>;
 
 struct CompleteBook {
   std::vector<VelkBooksTable> velkBooks;
@@ -43,17 +43,17 @@ struct CompleteBook {
   std::vector<guideline::BookGuideLineTable> guideLine;
   std::vector<incident::repo::BookIncidentsTable> incidents;
   std::vector<issue::repo::BookIssuesTable> issues;
-  PendingList locations;
+  std::vector<location::BookLocationTable> locations;
   std::vector<plotpoint::repo::BookPlotPointsTable> plotPoints;
   std::vector<world::repo::BookWorldTable> worlds;
   std::vector<world::repo::BookWorldElementsTable> worldElements;
-  PendingList locationElements;
-  PendingList locationSubElements;
+  std::vector<location::LocationElementTable> locationElements;
+  std::vector<location::LocationSubElementTable> locationSubElements;
   std::vector<BookToolsTable> bookTools;
-  PendingList spells;
-  PendingList spellTags;
-  PendingList notes;
-  PendingList noteTags;
+  std::vector<spell::repo::BookSpellsTable> spells;
+  std::vector<spell_tag::repo::BookSpellTagsTable> spellTags;
+  std::vector<note::exchange::NoteRecord> notes;
+  std::vector<note_tag::exchange::NoteTagRecord> noteTags;
 
   static constexpr std::string_view record_name = "CompleteBook";
   static constexpr auto fields() {
@@ -91,10 +91,6 @@ struct SetList {
   const domains::exchange::RowExchange<Row>& exchange;
 };
 
-struct PendingSetList {
-  PendingList CompleteBook::*list;
-};
-
 // Every list in storing order.
 inline auto book_set_lists() {
   using B = CompleteBook;
@@ -106,9 +102,9 @@ inline auto book_set_lists() {
                     SetList{&B::chapterInfos, chapter::exchange::infos},
                     SetList{&B::characters, character::exchange::characters},
                     SetList{&B::characterAttributes, character::exchange::attributes},
-                    PendingSetList{&B::locations},
-                    PendingSetList{&B::locationElements},
-                    PendingSetList{&B::locationSubElements},
+                    SetList{&B::locations, location::exchange::locations},
+                    SetList{&B::locationElements, location::exchange::elements},
+                    SetList{&B::locationSubElements, location::exchange::sub_elements},
                     SetList{&B::worlds, world::exchange::worlds},
                     SetList{&B::worldElements, world::exchange::elements},
                     SetList{&B::actSummaries, act::exchange::act_summaries},
@@ -116,10 +112,10 @@ inline auto book_set_lists() {
                     SetList{&B::guideLine, guideline::exchange::guide_line},
                     SetList{&B::issues, issue::exchange::issues},
                     SetList{&B::bookTools, exchange::tools},
-                    PendingSetList{&B::spellTags},
-                    PendingSetList{&B::spells},
-                    PendingSetList{&B::noteTags},
-                    PendingSetList{&B::notes}};
+                    SetList{&B::spellTags, spell_tag::exchange::tags},
+                    SetList{&B::spells, spell::exchange::spells},
+                    SetList{&B::noteTags, note_tag::exchange::tags},
+                    SetList{&B::notes, note::exchange::notes}};
 }
 
 }  // namespace domains::book::service

@@ -35,21 +35,25 @@ Result<std::vector<BookChapterContentTable>> gather_contents(const Context& cont
   return records;
 }
 
+Result<std::optional<std::string>> sealed_document(const Context& context, const BookChapterContentTable& row) {
+  if (row.content.is_null()) return std::optional<std::string>();
+  auto text = document_text::to_stored_text(row.content);
+  if (!text) return fail(text.error());
+  auto sealed = context.cipher.encrypt(*text);
+  if (const auto& failed = context.cipher.failure()) return fail(*failed);
+  return std::optional<std::string>(std::move(sealed));
+}
+
 Result<bool> store_content(const Context& context, BookChapterContentTable& row) {
   if (auto refused = domains::exchange::refuse_parent_outside_book(context, "book_chapters", "chapter_id",
                                                                    "author_id", row.chapter_id);
       !refused) {
     return fail(refused.error());
   }
-  std::optional<std::string> stored;
-  if (!row.content.is_null()) {
-    auto text = document_text::to_stored_text(row.content);
-    if (!text) return fail(text.error());
-    stored = context.cipher.encrypt(*text);
-    if (const auto& failed = context.cipher.failure()) return fail(*failed);
-  }
+  auto stored = sealed_document(context, row);
+  if (!stored) return fail(stored.error());
   return repo::insert_sync_chapter_content(context.conn, row.content_id, row.chapter_id, context.user_id,
-                                           row.version, stored, row.words_count.value_or(0),
+                                           row.version, *stored, row.words_count.value_or(0),
                                            row.time_on_it.value_or(0), row.last_update, context.is_english);
 }
 

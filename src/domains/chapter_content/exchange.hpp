@@ -26,6 +26,10 @@ Result<BookChapterContentTable> from_stored_row(const BookChapterContentRow& row
 Result<std::vector<BookChapterContentTable>> gather_contents(const domains::exchange::Context& context);
 Result<bool> store_content(const domains::exchange::Context& context, BookChapterContentTable& row);
 
+// The stored form of a received document: its text encrypted, NULL for none.
+Result<std::optional<std::string>> sealed_document(const domains::exchange::Context& context,
+                                                  const BookChapterContentTable& row);
+
 inline constexpr domains::exchange::RowExchange<BookChapterContentTable> contents{gather_contents, store_content};
 
 }  // namespace domains::chapter_content::exchange

@@ -31,9 +31,11 @@ Result<std::vector<C>> gather_characters(const ex::Context& context) {
   return ex::unless_cipher_failed(context, std::move(*rows));
 }
 
+void seal_character_texts(crypto::FieldCipher& cipher, C& row) { CharacterTexts<Sealer>::apply(cipher, row); }
+
 Result<bool> store_character(const ex::Context& context, C& row) {
   if (auto refused = ex::refuse_other_book(context, row.book_id); !refused) return fail(refused.error());
-  CharacterTexts<Sealer>::apply(context.cipher, row);
+  seal_character_texts(context.cipher, row);
   if (const auto& failed = context.cipher.failure()) return fail(*failed);
   return repo::insert_sync_character(context.conn, row.character_id, row.book_id, context.user_id,
                                      static_cast<const repo::SyncCharacterData&>(row), row.last_update,

@@ -12,6 +12,8 @@ using repo::BookCharactersAttributesTable;
 using repo::BookCharactersTable;
 
 Result<std::vector<BookCharactersTable>> gather_characters(const ex::Context& context);
+// Encrypts the 19 texts of a received character in place.
+void seal_character_texts(crypto::FieldCipher& cipher, BookCharactersTable& row);
 // Stored without a series link.
 Result<bool> store_character(const ex::Context& context, BookCharactersTable& row);
 Result<std::vector<BookCharactersAttributesTable>> gather_attributes(const ex::Context& context);

@@ -8,16 +8,11 @@ namespace {
 
 using book::service::CompleteBook;
 
-constexpr error::MessagePair not_stored_yet{
-    "This book holds records that this version cannot store yet.",
-    "Ce livre contient des éléments que cette version ne sait pas encore enregistrer."};
-
 // What storing the lists ended on: a failure, a row not written, or neither.
 struct Outcome {
   std::optional<error::AppError> failure;
   bool all_written = true;
-  bool rows_not_stored_yet = false;  // in a list whose table has not joined the set
-  bool going() const { return !failure && all_written && !rows_not_stored_yet; }
+  bool going() const { return !failure && all_written; }
 };
 
 }  // namespace
@@ -37,28 +32,21 @@ Result<bool> save_complete_book(db::Connection& conn, const std::string& user_id
   Outcome outcome;
   auto store = [&](const auto& each) {
     if (!outcome.going()) return;
-    if constexpr (requires { each.exchange; }) {
-      for (auto& row : set.*(each.list)) {
-        auto written = each.exchange.store(context, row);
-        if (!written) {
-          outcome.failure = written.error();
-          return;
-        }
-        if (!*written) {
-          outcome.all_written = false;
-          return;
-        }
+    for (auto& row : set.*(each.list)) {
+      auto written = each.exchange.store(context, row);
+      if (!written) {
+        outcome.failure = written.error();
+        return;
       }
-    } else {
-      outcome.rows_not_stored_yet = !(set.*(each.list)).empty();
+      if (!*written) {
+        outcome.all_written = false;
+        return;
+      }
     }
   };
   std::apply([&](const auto&... each) { (store(each), ...); }, book::service::book_set_lists());
   // Leaving without a commit rolls every row back.
   if (outcome.failure) return fail(*outcome.failure);
-  if (outcome.rows_not_stored_yet) {
-    return fail(error::AppError::validation(error::pick(is_english, not_stored_yet.english, not_stored_yet.french)));
-  }
   if (!outcome.all_written) return false;
   if (auto committed = transaction->commit(); !committed) return fail(committed.error());
   return true;

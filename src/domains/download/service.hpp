@@ -13,8 +13,8 @@ namespace domains::download::service {
 // first: ids, hashes, numbers and times as received, every text encrypted
 // under the user key, every owner column the user. All or nothing, in one
 // transaction: true when every row was written; false (nothing stored)
-// when a row was not; a row of another book, or a list whose table this
-// version cannot store yet, is refused and nothing is stored.
+// when a row was not; a row of another book is refused and nothing is
+// stored.
 Result<bool> save_complete_book(db::Connection& conn, const std::string& user_id, book::service::CompleteBook& set,
                                 bool is_english);
 

@@ -69,6 +69,18 @@ void open_texts_blank_as_null(crypto::FieldCipher& cipher, Row& row) {
   (open(row.*Members), ...);
 }
 
+// Decrypts the named optional members in place, a stored NULL or empty text
+// travelling as null (it is never decrypted); a stored cipher of the empty
+// text travels as the empty text.
+template <auto... Members, typename Row>
+void open_texts_unless_blank(crypto::FieldCipher& cipher, Row& row) {
+  auto open = [&](std::optional<std::string>& value) {
+    if (value && value->empty()) value.reset();
+    value = cipher.decrypt_if_present(value);
+  };
+  (open(row.*Members), ...);
+}
+
 // Encrypts the named members in place: a text always, an optional text when
 // present (the empty text too); an absent one stays NULL.
 template <auto... Members, typename Row>
@@ -96,6 +108,8 @@ Result<T> unless_cipher_failed(const Context& context, T&& value) {
 // Refuses a received row that names another book than the one stored or
 // applied: a set must never write into a second book of the user.
 Result<void> refuse_other_book(const Context& context, const std::optional<std::string>& row_book_id);
+// The refusal itself, for a row found in another book by other means.
+std::unexpected<error::AppError> other_book_refusal(const Context& context);
 
 // Refuses a received row whose parent (`parent_id` in `parent_table`) is not
 // a row of the user in the book (stored earlier in the same call, parents
@@ -104,6 +118,11 @@ Result<void> refuse_other_book(const Context& context, const std::optional<std::
 Result<void> refuse_parent_outside_book(const Context& context, std::string_view parent_table,
                                         std::string_view id_column, std::string_view owner_column,
                                         const std::string& parent_id);
+
+// As refuse_parent_outside_book, for a parent found through its own
+// parent: `lookup` (fixed text of the caller) yields a row for ?1 the
+// parent's id, ?2 the book, ?3 the user when the parent is in the book.
+Result<void> refuse_unless_in_book(const Context& context, std::string_view lookup, const std::string& parent_id);
 
 // The gather of a table read by `fetch` (connection, user, book, language),
 // its `Members` opened.

@@ -253,6 +253,7 @@ struct BookLocationTable {
   std::string loc_original_name;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "BookLocationTable";
   static constexpr std::string_view stored_in = "book_location";
   static constexpr bool partial = true;
   static constexpr auto columns() {
@@ -286,6 +287,7 @@ struct LocationElementTable {
   std::optional<std::string> element_description;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "LocationElementTable";
   static constexpr std::string_view stored_in = "location_element";
   static constexpr auto columns() {
     using T = LocationElementTable;
@@ -307,6 +309,7 @@ struct LocationSubElementTable {
   std::optional<std::string> sub_elem_description;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "LocationSubElementTable";
   static constexpr std::string_view stored_in = "location_sub_element";
   static constexpr auto columns() {
     using T = LocationSubElementTable;

@@ -22,11 +22,12 @@ constexpr MessagePair insert_sync_pair{"Unable to insert note.", "Impossible d'i
 constexpr MessagePair synced_pair{"Unable to retrieve synced notes.",
                                   "Impossible de récupérer les notes synchronisées."};
 
-// A replaced row takes every column of the new one, its owner and user too.
+// A row of the same id and owner of the same user takes the new values; a
+// row of that id elsewhere is left alone and nothing is written.
 constexpr std::string_view replace_clause =
-    " ON CONFLICT(note_id) DO UPDATE SET owner_type=excluded.owner_type, owner_id=excluded.owner_id, "
-    "user_id=excluded.user_id, title=excluded.title, title_hash=excluded.title_hash, content=excluded.content, "
-    "tags=excluded.tags, last_update=excluded.last_update";
+    " ON CONFLICT(note_id) DO UPDATE SET title=excluded.title, title_hash=excluded.title_hash, "
+    "content=excluded.content, tags=excluded.tags, last_update=excluded.last_update WHERE "
+    "notes.user_id=excluded.user_id AND notes.owner_type=excluded.owner_type AND notes.owner_id=excluded.owner_id";
 
 constexpr std::string_view by_id = " WHERE note_id=? AND user_id=?";
 

@@ -44,7 +44,8 @@ Result<bool> delete_note(db::Connection& conn, const std::string& user_id, const
 Result<bool> is_note_exist(db::Connection& conn, const std::string& user_id, const std::string& note_id,
                            bool is_english);
 
-// Replaces a stored row of the same id whoever owns it, inserts otherwise.
+// Inserts the row; a row of the same id, owner and user takes the new
+// values, one elsewhere is left alone (false).
 Result<bool> insert_sync_note(db::Connection& conn, const NoteTable& row, bool is_english);
 
 // An absent content or tag list is stored as NULL.

@@ -19,11 +19,12 @@ constexpr MessagePair synced_pair{"Unable to retrieve synced note tags.",
                                   "Impossible de récupérer les tags de notes synchronisés."};
 constexpr MessagePair one_pair{"Unable to retrieve note tag.", "Impossible de récupérer le tag de note."};
 
-// A replaced row takes every column of the new one, its owner and user too.
+// A row of the same id and owner of the same user takes the new values; a
+// row of that id elsewhere is left alone and nothing is written.
 constexpr std::string_view replace_clause =
-    " ON CONFLICT(tag_id) DO UPDATE SET owner_type=excluded.owner_type, owner_id=excluded.owner_id, "
-    "user_id=excluded.user_id, name=excluded.name, name_hash=excluded.name_hash, color=excluded.color, "
-    "last_update=excluded.last_update";
+    " ON CONFLICT(tag_id) DO UPDATE SET name=excluded.name, name_hash=excluded.name_hash, color=excluded.color, "
+    "last_update=excluded.last_update WHERE note_tags.user_id=excluded.user_id AND "
+    "note_tags.owner_type=excluded.owner_type AND note_tags.owner_id=excluded.owner_id";
 
 Result<bool> changed_rows(Result<std::int64_t> changed) {
   if (!changed) return fail(changed.error());

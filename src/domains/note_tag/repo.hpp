@@ -39,7 +39,8 @@ Result<bool> delete_note_tag(db::Connection& conn, const std::string& user_id, c
 Result<bool> is_note_tag_exist(db::Connection& conn, const std::string& user_id, const std::string& tag_id,
                                bool is_english);
 
-// Replaces a stored row of the same id whoever owns it, inserts otherwise.
+// Inserts the row; a row of the same id, owner and user takes the new
+// values, one elsewhere is left alone (false).
 Result<bool> insert_sync_note_tag(db::Connection& conn, const NoteTagTable& row, bool is_english);
 
 Result<bool> update_sync_note_tag(db::Connection& conn, const std::string& user_id, const std::string& tag_id,

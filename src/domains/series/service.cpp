@@ -16,7 +16,7 @@ Result<void> check_owned(db::Connection& conn, const std::string& user_id, const
                          bool is_english) {
   auto exists = repo::is_series_exist(conn, user_id, series_id, is_english);
   if (!exists) return fail(exists.error());
-  if (!*exists) return fail(error::AppError::internal(error::pick(is_english, "Series not found.", "Série non trouvée.")));
+  if (!*exists) return fail(error::AppError::not_found(error::pick(is_english, "Series not found.", "Série non trouvée.")));
   return {};
 }
 
@@ -141,7 +141,7 @@ Result<SeriesDetailProps> get_series_detail(db::Connection& conn, const std::str
   auto series = repo::fetch_series_by_id(conn, user_id, data.seriesId, is_english);
   if (!series) return fail(series.error());
   if (!*series) {
-    return fail(error::AppError::internal(error::pick(is_english, "Series not found.", "Série non trouvée.")));
+    return fail(error::AppError::not_found(error::pick(is_english, "Series not found.", "Série non trouvée.")));
   }
   auto rows = repo::fetch_series_books(conn, user_id, data.seriesId, is_english);
   if (!rows) return fail(rows.error());

@@ -2,7 +2,7 @@
 // hashing, ids and times, the numbering of a series' books and the
 // deletion tombstones. delete_series and remove_book_from_series are also
 // called by the replay of the server's deletions, inside its own command.
-// A series that is absent or not the user's is Internal "Series not found."
+// A series that is absent or not the user's is NotFound "Series not found."
 // / "Série non trouvée." wherever a check is made.
 #pragma once
 

@@ -15,7 +15,7 @@ using character::stored_sheet::EmptyTexts;
 using error::AppError;
 
 AppError not_found(bool is_english) {
-  return AppError::internal(error::pick(is_english, "Character not found.", "Personnage non trouvé."));
+  return AppError::not_found(error::pick(is_english, "Character not found.", "Personnage non trouvé."));
 }
 
 // One item under a key already read.

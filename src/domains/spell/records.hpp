@@ -258,6 +258,7 @@ struct BookSpellsTable : SpellTexts {
   std::string name_hash;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "BookSpellsTable";
   static constexpr std::string_view stored_in = "book_spells";
   static constexpr bool partial = true;
   static constexpr auto columns() {
@@ -267,6 +268,7 @@ struct BookSpellsTable : SpellTexts {
                                      column("name_hash", &T::name_hash)},
                           text_columns(), std::tuple{column("last_update", &T::last_update)});
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // A new book_spells row: the whole row, its series link NULL when none.

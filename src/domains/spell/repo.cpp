@@ -22,14 +22,17 @@ constexpr MessagePair synced_pair{"Unable to retrieve synced spells.",
 
 constexpr std::string_view by_id_and_user = " WHERE spell_id=? AND user_id=?";
 
-// The synchronisation's insert replaces a row of the same id as a whole:
-// the replaced row's series link goes with it.
+// The synchronisation's insert rewrites a row of the same id in the same
+// book of the same user, keeping its series link (the server does not
+// carry it); a row of that id elsewhere is left alone and nothing is
+// written.
 constexpr std::string_view replace_whole_row =
-    " ON CONFLICT(spell_id) DO UPDATE SET book_id = excluded.book_id, user_id = excluded.user_id, "
+    " ON CONFLICT(spell_id) DO UPDATE SET "
     "name = excluded.name, name_hash = excluded.name_hash, description = excluded.description, "
     "appearance = excluded.appearance, tags = excluded.tags, power_level = excluded.power_level, "
     "components = excluded.components, limitations = excluded.limitations, notes = excluded.notes, "
-    "last_update = excluded.last_update, series_spell_id = NULL";
+    "last_update = excluded.last_update "
+    "WHERE book_spells.user_id = excluded.user_id AND book_spells.book_id = excluded.book_id";
 
 SpellUpdate update_of(const SpellValues& values, std::int64_t last_update) {
   SpellUpdate row;

@@ -58,8 +58,9 @@ Result<bool> delete_spell(db::Connection& conn, const std::string& user_id, cons
 Result<bool> is_spell_exist(db::Connection& conn, const std::string& user_id, const std::string& spell_id,
                             bool is_english);
 
-// Writes the whole row without a series link; a row of the same id is
-// replaced, its link with it.
+// Writes the row as received; a row of the same id in the same book of the
+// user takes the new values and keeps its series link. A row of that id
+// elsewhere is left alone: false, nothing written.
 Result<bool> insert_sync_spell(db::Connection& conn, const BookSpellsTable& row, bool is_english);
 
 // Rewrites the values and the time as given; the series link is untouched.

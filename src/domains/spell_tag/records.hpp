@@ -39,6 +39,7 @@ struct BookSpellTagsTable {
   std::optional<std::string> color;
   std::int64_t last_update = 0;
 
+  static constexpr std::string_view record_name = "BookSpellTagsTable";
   static constexpr std::string_view stored_in = "book_spell_tags";
   static constexpr auto columns() {
     using T = BookSpellTagsTable;
@@ -47,6 +48,7 @@ struct BookSpellTagsTable {
                       column("name_hash", &T::name_hash), column("color", &T::color),
                       column("last_update", &T::last_update)};
   }
+  static constexpr auto fields() { return columns(); }
 };
 
 // What an edit of a tag rewrites (an absent colour clears the stored one).

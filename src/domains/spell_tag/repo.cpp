@@ -19,10 +19,13 @@ constexpr MessagePair insert_sync_pair{"Unable to insert spell tag.", "Impossibl
 constexpr MessagePair synced_pair{"Unable to retrieve synced spell tags.",
                                   "Impossible de récupérer les tags de sorts synchronisés."};
 
-// The synchronisation's insert replaces a row of the same id as a whole.
+// The synchronisation's insert rewrites a row of the same id in the same
+// book of the same user; a row of that id elsewhere is left alone and
+// nothing is written.
 constexpr std::string_view replace_whole_row =
-    " ON CONFLICT(tag_id) DO UPDATE SET book_id = excluded.book_id, user_id = excluded.user_id, "
-    "name = excluded.name, name_hash = excluded.name_hash, color = excluded.color, last_update = excluded.last_update";
+    " ON CONFLICT(tag_id) DO UPDATE SET "
+    "name = excluded.name, name_hash = excluded.name_hash, color = excluded.color, last_update = excluded.last_update "
+    "WHERE book_spell_tags.user_id = excluded.user_id AND book_spell_tags.book_id = excluded.book_id";
 
 }  // namespace
 

@@ -41,7 +41,8 @@ Result<bool> delete_spell_tag(db::Connection& conn, const std::string& user_id, 
 Result<bool> is_spell_tag_exist(db::Connection& conn, const std::string& user_id, const std::string& tag_id,
                                 bool is_english);
 
-// Writes the whole row; a row of the same id is replaced.
+// Writes the whole row; a row of the same id in the same book of the user
+// takes the new values, one elsewhere is left alone (false).
 Result<bool> insert_sync_spell_tag(db::Connection& conn, const std::string& tag_id, const std::string& book_id,
                                    const std::string& user_id, const std::string& name, const std::string& name_hash,
                                    const std::optional<std::string>& color, std::int64_t last_update,

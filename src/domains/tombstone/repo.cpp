@@ -14,8 +14,11 @@ Result<bool> insert(db::Connection& conn, const std::string& removal_id, const s
                     const std::string& entity_id, const std::optional<std::string>& book_id,
                     const std::string& user_id, std::int64_t deleted_at, bool is_english) {
   const RemovedItemRecord row{removal_id, table_name, entity_id, book_id, user_id, deleted_at};
+  // A tombstone never moves back in time: a deletion applied late from the
+  // server must not make it look older than the one recorded here.
   auto written = db::insert_row(conn, row, record_pair, is_english,
-                                " ON CONFLICT(table_name, entity_id) DO UPDATE SET deleted_at = excluded.deleted_at");
+                                " ON CONFLICT(table_name, entity_id) DO UPDATE SET "
+                                "deleted_at = max(removed_items.deleted_at, excluded.deleted_at)");
   if (!written) return fail(written.error());
   return *written != 0;
 }

@@ -15,8 +15,8 @@
 namespace domains::tombstone::repo {
 
 // Records one deletion. A tombstone of the same (table name, entity id)
-// already present only takes the new time; its removal id, book id and user
-// stay. Answers whether a row was written or updated. Any failure (a removal
+// already present only takes the new time, and only when it is later; its
+// removal id, book id and user stay. Answers whether a row was written or updated. Any failure (a removal
 // id held by another entity's tombstone included): Internal "Unable to
 // record deletion." / "Impossible d'enregistrer la suppression.".
 Result<bool> insert(db::Connection& conn, const std::string& removal_id, const std::string& table_name,

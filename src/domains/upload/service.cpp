@@ -16,15 +16,13 @@ Result<CompleteBook> upload_book_for_sync(db::Connection& conn, const std::strin
   CompleteBook set;
   std::optional<error::AppError> failure;
   auto gather = [&](const auto& each) {
-    if constexpr (requires { each.exchange; }) {
-      if (failure) return;
-      auto rows = each.exchange.gather(context);
-      if (!rows) {
-        failure = rows.error();
-        return;
-      }
-      set.*(each.list) = std::move(*rows);
+    if (failure) return;
+    auto rows = each.exchange.gather(context);
+    if (!rows) {
+      failure = rows.error();
+      return;
     }
+    set.*(each.list) = std::move(*rows);
   };
   std::apply([&](const auto&... each) { (gather(each), ...); }, book::service::book_set_lists());
   if (failure) return fail(*failure);

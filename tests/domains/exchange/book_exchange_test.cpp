@@ -25,7 +25,9 @@ std::int64_t stored_rows(SignedInUser& user) {
   for (const char* table : {"velk_books", "book_chapters", "book_chapter_content", "book_chapter_infos",
                             "book_characters", "book_characters_attributes", "book_incidents", "book_plot_points",
                             "book_issues", "book_act_summaries", "book_guide_line", "book_ai_guide_line",
-                            "book_world", "book_world_elements", "book_tools"}) {
+                            "book_world", "book_world_elements", "book_tools", "book_location",
+                            "location_element", "location_sub_element", "book_spells", "book_spell_tags", "notes",
+                            "note_tags"}) {
     total += user.rows(std::string("SELECT COUNT(*) FROM ") + table)[0][0].get<std::int64_t>();
   }
   return total;
@@ -127,8 +129,21 @@ TEST(BookExchange, RefusedSetsChangeNothing) {
        "Un élément de l'ensemble appartient à un autre livre."},
       {"an element of a world outside the set", [](Json& s) { s["worldElements"][0]["world_id"] = "x"; },
        "Un élément de l'ensemble appartient à un autre livre."},
-      {"a table this version cannot store yet", [](Json& s) { s["notes"] = Json::array({Json::object()}); },
-       "Ce livre contient des éléments que cette version ne sait pas encore enregistrer."},
+      {"an element of a location outside the set", [](Json& s) { s["locationElements"][1]["location"] = "x"; },
+       "Un élément de l'ensemble appartient à un autre livre."},
+      {"a sub-element of an element outside the set",
+       [](Json& s) { s["locationSubElements"][0]["element_id"] = "x"; },
+       "Un élément de l'ensemble appartient à un autre livre."},
+      {"a spell of another book", [](Json& s) { s["spells"][0]["book_id"] = "b2"; },
+       "Un élément de l'ensemble appartient à un autre livre."},
+      {"a spell tag of another book", [](Json& s) { s["spellTags"][1]["book_id"] = "b2"; },
+       "Un élément de l'ensemble appartient à un autre livre."},
+      {"a note of another book", [](Json& s) { s["notes"][1]["book_id"] = "b2"; },
+       "Un élément de l'ensemble appartient à un autre livre."},
+      {"a note tag of another book", [](Json& s) { s["noteTags"][0]["book_id"] = "b2"; },
+       "Un élément de l'ensemble appartient à un autre livre."},
+      {"a note record that is not one", [](Json& s) { s["notes"] = Json::array({Json::object()}); },
+       "invalid args `data` for command `sync_save_book`: missing field `note_id`"},
       {"two chapters with one id", [](Json& s) { s["chapters"][2]["chapter_id"] = "c1"; },
        "Impossible d'insérer le chapitre."},
   };
@@ -150,6 +165,43 @@ TEST(BookExchange, RefusedSetsChangeNothing) {
   EXPECT_EQ(user.refused("sync_save_book", data(again).dump()), "Impossible d'insérer le livre synchronisé.");
   EXPECT_EQ(stored_rows(user), before);
   EXPECT_EQ(upload(user)["velkBooks"][0]["title"], "Le Livre");
+}
+
+// A note names its owner by book or series: the series wins, and one that
+// names neither belongs to the book being stored. A spell whose id a spell
+// of another local book holds is not moved out of that book (nor loses its
+// series link): nothing is stored.
+TEST(BookExchange, NotesFindTheirOwnerAndASpellOfAnotherBookStaysWhereItIs) {
+  SignedInUser user;
+  Json set = whole_book();
+  set["notes"][0]["series_id"] = "s1";
+  set["notes"][1].erase("book_id");
+  set["noteTags"][0]["book_id"] = nullptr;
+  ASSERT_EQ(user.ok("sync_save_book", data(set).dump()), true);
+  EXPECT_EQ(user.rows("SELECT note_id, owner_type, owner_id FROM notes ORDER BY note_id"),
+            (Json{{"n1", "series", "s1"}, {"n2", "book", "b1"}}));
+  EXPECT_EQ(user.rows("SELECT owner_type, owner_id FROM note_tags"), Json::array({{"book", "b1"}}));
+  const Json gathered = upload(user);
+  ASSERT_EQ(gathered["notes"].size(), 1u);
+  EXPECT_EQ(gathered["notes"][0]["book_id"], "b1");
+  EXPECT_EQ(gathered["noteTags"][0]["book_id"], "b1");
+
+  user.run_sql("INSERT INTO book_series (series_id, user_id, name, hashed_name) VALUES ('s1', 'user-1', 'S', 'h');"
+               "INSERT INTO series_spells (spell_id, series_id, user_id, name, name_hash) "
+               "VALUES ('ss1', 's1', 'user-1', 'x', 'x');"
+               "UPDATE book_spells SET series_spell_id='ss1' WHERE spell_id='sp1';");
+  Json second = whole_book("b2");
+  for (const char* list : {"chapters", "chapterContents", "chapterInfos", "characters", "characterAttributes",
+                           "incidents", "issues", "plotPoints", "worlds", "worldElements", "locations",
+                           "locationElements", "locationSubElements", "actSummaries", "aiGuideLine", "guideLine",
+                           "bookTools", "spellTags", "notes", "noteTags"}) {
+    second[list] = Json::array();
+  }
+  const auto before = stored_rows(user);
+  EXPECT_EQ(user.ok("sync_save_book", data(second).dump()), false);
+  EXPECT_EQ(stored_rows(user), before);
+  EXPECT_EQ(user.rows("SELECT book_id, series_spell_id FROM book_spells WHERE spell_id='sp1'"),
+            Json::array({{"b1", "ss1"}}));
 }
 
 TEST(BookExchange, ReadingAndGatheringFailures) {

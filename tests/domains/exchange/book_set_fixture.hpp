@@ -1,6 +1,7 @@
-// A whole-book record set holding every kind of record the set carries
-// today, as the server sends it: chapters in several versions, the story
-// plan, characters with attributes, worlds with elements, both guidelines
+// A whole-book record set holding every kind of record, as the server sends
+// it: chapters in several versions, the story plan, characters with
+// attributes, locations with elements and sub-elements, worlds with
+// elements, spells and their tags, notes and their tags, both guidelines
 // and the tool switches.
 #pragma once
 
@@ -19,11 +20,6 @@ inline Json paragraph(const std::string& text) {
   return Json::parse(R"({"type":"doc","content":[{"type":"paragraph","content":[{"type":"text","text":")" + text +
                      R"("}]}]})");
 }
-
-// Lists of the set whose tables have not joined it yet.
-inline constexpr const char* pending_lists[] = {"locations", "locationElements", "locationSubElements",
-                                                "spells",    "spellTags",        "notes",
-                                                "noteTags"};
 
 inline Json whole_book(const std::string& book = "b1", const std::string& user = "user-1") {
   Json set = {
@@ -100,8 +96,36 @@ inline Json whole_book(const std::string& book = "b1", const std::string& user =
       {"bookTools",
        {{{"book_id", book}, {"user_id", user}, {"characters_enabled", 1}, {"worlds_enabled", 1},
          {"locations_enabled", 0}, {"spells_enabled", 0}, {"notes_enabled", 1}, {"last_update", 1700000013}}}},
+      {"locations",
+       {{{"loc_id", "l1"}, {"book_id", book}, {"user_id", user}, {"loc_name", "Le port"},
+         {"loc_original_name", hash('l')}, {"last_update", 1700000014}}}},
+      {"locationElements",
+       {{{"element_id", "le1"}, {"location", "l1"}, {"user_id", user}, {"element_name", "Quai"},
+         {"original_name", "quai"}, {"element_description", "Pierre noire."}, {"last_update", 1700000015}},
+        {{"element_id", "le2"}, {"location", "l1"}, {"user_id", user}, {"element_name", "Phare"},
+         {"original_name", "phare"}, {"element_description", nullptr}, {"last_update", 1700000015}}}},
+      {"locationSubElements",
+       {{{"sub_element_id", "ls1"}, {"element_id", "le1"}, {"user_id", user}, {"sub_elem_name", "Cale"},
+         {"original_name", "cale"}, {"sub_elem_description", ""}, {"last_update", 1700000016}}}},
+      {"spells",
+       {{{"spell_id", "sp1"}, {"book_id", book}, {"user_id", user}, {"name", "Marée"}, {"name_hash", hash('m')},
+         {"description", "Appelle la mer."}, {"appearance", ""}, {"tags", R"(["st1"])"}, {"power_level", nullptr},
+         {"components", "sel"}, {"limitations", nullptr}, {"notes", nullptr}, {"last_update", 1700000017}}}},
+      {"spellTags",
+       {{{"tag_id", "st1"}, {"book_id", book}, {"user_id", user}, {"name", "Eau"}, {"name_hash", hash('e')},
+         {"color", "#3366aa"}, {"last_update", 1700000018}},
+        {{"tag_id", "st2"}, {"book_id", book}, {"user_id", user}, {"name", "Feu"}, {"name_hash", hash('f')},
+         {"color", nullptr}, {"last_update", 1700000018}}}},
+      {"notes",
+       {{{"note_id", "n1"}, {"book_id", book}, {"series_id", nullptr}, {"user_id", user}, {"title", "Idée"},
+         {"title_hash", hash('n')}, {"content", "Le phare ment."}, {"tags", R"(["nt1"])"},
+         {"last_update", 1700000019}},
+        {{"note_id", "n2"}, {"book_id", book}, {"series_id", nullptr}, {"user_id", user}, {"title", "Vide"},
+         {"title_hash", hash('v')}, {"content", nullptr}, {"tags", nullptr}, {"last_update", 1700000019}}}},
+      {"noteTags",
+       {{{"tag_id", "nt1"}, {"book_id", book}, {"series_id", nullptr}, {"user_id", user}, {"name", "à revoir"},
+         {"name_hash", hash('t')}, {"color", "#aa0000"}, {"last_update", 1700000020}}}},
   };
-  for (const char* list : pending_lists) set[list] = Json::array();
   return set;
 }
 

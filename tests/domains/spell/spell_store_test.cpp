@@ -106,15 +106,17 @@ TEST_P(SpellStores, BookSpellsExchangeAndSynchronisation) {
   EXPECT_TRUE(*spell_repo::is_spell_exist(conn, "u1", "sp1", false));
   EXPECT_FALSE(*spell_repo::is_spell_exist(conn, "u2", "sp1", false));
 
-  // The synchronisation's update keeps the link; its insert over an id
-  // replaces the whole row, link included.
+  // The synchronisation's update and its insert over an id of the same
+  // book keep the link; an id of another book is left alone.
   EXPECT_TRUE(*spell_repo::update_sync_spell(conn, "u1", "sp1", values("renamed"), 9, false));
   EXPECT_EQ(link_of("sp1"), "ss1");
   EXPECT_TRUE(*spell_repo::insert_sync_spell(conn, whole_spell("sp1", "b1", "replaced"), false));
-  EXPECT_EQ(link_of("sp1"), "NULL");
+  EXPECT_EQ(link_of("sp1"), "ss1");
   EXPECT_EQ(query_text(conn, "SELECT name || ifnull(description, '-') || appearance FROM book_spells "
                              "WHERE spell_id='sp1'"),
             "replaced-A");
+  EXPECT_FALSE(*spell_repo::insert_sync_spell(conn, whole_spell("sp1", "b2", "moved"), false));
+  EXPECT_EQ(query_text(conn, "SELECT book_id || name FROM book_spells WHERE spell_id='sp1'"), "b1replaced");
   EXPECT_TRUE(*spell_repo::insert_sync_spell(conn, whole_spell("sp3", "b2", "other book"), false));
   auto orphan = spell_repo::insert_sync_spell(conn, whole_spell("sp4", "no-book", "x"), true);
   ASSERT_FALSE(orphan.has_value());
@@ -149,23 +151,25 @@ TEST_P(SpellStores, BookSpellTagsExchangeAndSynchronisation) {
   EXPECT_TRUE(*tag_repo::update_sync_spell_tag(conn, "u1", "t1", "N2", "H2", std::nullopt, 4, false));
   EXPECT_EQ(query_text(conn, "SELECT name || name_hash || ifnull(color, '-') || last_update FROM book_spell_tags"),
             "N2H2-4");
-  EXPECT_TRUE(*tag_repo::insert_sync_spell_tag(conn, "t1", "b2", "u1", "N3", "H3", "#000000", 5, false));
-  EXPECT_TRUE(*tag_repo::insert_sync_spell_tag(conn, "t2", "b1", "u1", "M", "G", std::nullopt, 6, false));
-  auto duplicate = tag_repo::insert_spell_tag(conn, "t2", "b1", "u1", "M", "G", std::nullopt, 6, false);
+  // An id of the same book takes the new values; one of another book is left alone.
+  EXPECT_FALSE(*tag_repo::insert_sync_spell_tag(conn, "t1", "b2", "u1", "X", "X", std::nullopt, 5, false));
+  EXPECT_TRUE(*tag_repo::insert_sync_spell_tag(conn, "t1", "b1", "u1", "N3", "H3", "#000000", 5, false));
+  EXPECT_TRUE(*tag_repo::insert_sync_spell_tag(conn, "t2", "b2", "u1", "M", "G", std::nullopt, 6, false));
+  auto duplicate = tag_repo::insert_spell_tag(conn, "t2", "b2", "u1", "M", "G", std::nullopt, 6, false);
   ASSERT_FALSE(duplicate.has_value());
   EXPECT_EQ(duplicate.error().user_message(), "Impossible d'ajouter le tag de sort.");
 
   EXPECT_EQ(tag_repo::fetch_synced_spell_tags(conn, "u1", false)->size(), 2u);
-  auto moved = *tag_repo::fetch_book_spell_tags_table(conn, "u1", "b2", false);
-  ASSERT_EQ(moved.size(), 1u);
-  EXPECT_EQ(moved[0].name, "N3");
-  EXPECT_EQ(moved[0].color, "#000000");
+  auto kept = *tag_repo::fetch_book_spell_tags_table(conn, "u1", "b1", false);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].name, "N3");
+  EXPECT_EQ(kept[0].color, "#000000");
   EXPECT_FALSE(tag_repo::fetch_spell_tag_table_by_id(conn, "u1", "t2", false)->value().color.has_value());
   EXPECT_FALSE(tag_repo::fetch_spell_tag_table_by_id(conn, "u2", "t2", false)->has_value());
 
   // A deleted book takes its tags with it.
   run_sql(conn, "DELETE FROM velk_books WHERE book_id='b2'");
-  EXPECT_FALSE(*tag_repo::is_spell_tag_exist(conn, "u1", "t1", false));
+  EXPECT_FALSE(*tag_repo::is_spell_tag_exist(conn, "u1", "t2", false));
 }
 
 TEST_P(SpellStores, SeriesSpellsExchangeAndSynchronisation) {

@@ -42,13 +42,17 @@ TEST(Tombstones, ListingShowsTheUsersTombstonesAfterSince) {
 TEST(Tombstones, ASecondDeletionOfTheSameEntityRefreshesOneRow) {
   SignedInUser user;
   ASSERT_TRUE(repo::insert(user.conn(), "first-id", "book_characters", "ch", "b1", "user-1", 500, false).value());
-  // Even an older time replaces it; removal id, book and user stay the first.
+  // A later time replaces it, an older one never does; removal id, book and
+  // user stay the first.
   ASSERT_TRUE(repo::insert(user.conn(), "second-id", "book_characters", "ch", "b2", "user-3", 400, false).value());
   EXPECT_EQ(user.rows("SELECT removal_id, table_name, entity_id, book_id, user_id, deleted_at FROM removed_items"),
-            Json::array({Json::array({"first-id", "book_characters", "ch", "b1", "user-1", 400})}));
+            Json::array({Json::array({"first-id", "book_characters", "ch", "b1", "user-1", 500})}));
+  ASSERT_TRUE(repo::insert(user.conn(), "third-id", "book_characters", "ch", "b3", "user-3", 900, false).value());
+  EXPECT_EQ(user.rows("SELECT removal_id, book_id, deleted_at FROM removed_items"),
+            Json::array({Json::array({"first-id", "b1", 900})}));
 
   // The same entity id under another table name is another tombstone.
-  ASSERT_TRUE(repo::insert(user.conn(), "third-id", "book_spells", "ch", std::nullopt, "user-1", 600, false).value());
+  ASSERT_TRUE(repo::insert(user.conn(), "fourth-id", "book_spells", "ch", std::nullopt, "user-1", 600, false).value());
   EXPECT_EQ(user.rows("SELECT COUNT(*) FROM removed_items")[0][0], 2);
 
   // A removal id held by another entity's tombstone is refused.

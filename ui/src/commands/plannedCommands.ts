@@ -4,11 +4,8 @@
 // this list (a test says so) and its operation moves onto `invokeCommand`,
 // whose records are generated from the back end.
 export const plannedCommandNames = [
-  'apply_book_tombstones',
-  'apply_series_tombstones',
   'get_synced_books',
   'get_synced_series',
-  'sync_book_to_client',
   'sync_book_to_server',
   'sync_save_series',
   'sync_series_to_client',

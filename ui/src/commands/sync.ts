@@ -12,7 +12,7 @@ export const getSyncedSeries = () => invokePlannedCommand<SyncedSeries[]>('get_s
 export const uploadSeriesToServer = (seriesId: string) =>
   invokePlannedCommand<CompleteSeries>('upload_series_to_server', { seriesId });
 export const syncSaveSeries = (series: CompleteSeries) => invokePlannedCommand<boolean>('sync_save_series', { data: series });
-export const syncBookToClient = (book: CompleteBook) => invokePlannedCommand<boolean>('sync_book_to_client', { data: book });
+export const syncBookToClient = (book: CompleteBookInput) => invokeCommand('sync_book_to_client', { data: book });
 export const syncBookToServer = (compare: BookSyncCompare) =>
   invokePlannedCommand<CompleteBook>('sync_book_to_server', { data: compare });
 export const syncSeriesToClient = (series: CompleteSeries) =>
@@ -22,6 +22,6 @@ export const syncSeriesToServer = (seriesId: string) =>
 export const getTombstonesSince = (since: number) =>
   invokeCommand('get_tombstones_since', { since });
 export const applyBookTombstones = (tombstones: TombstoneInput[]) =>
-  invokePlannedCommand<null>('apply_book_tombstones', { tombstones });
+  invokeCommand('apply_book_tombstones', { tombstones });
 export const applySeriesTombstones = (tombstones: TombstoneInput[]) =>
-  invokePlannedCommand<null>('apply_series_tombstones', { tombstones });
+  invokeCommand('apply_series_tombstones', { tombstones });

@@ -429,6 +429,15 @@ export interface BookIssuesTable {
   last_update: number;
 }
 
+export interface BookLocationTable {
+  loc_id: string;
+  book_id: string;
+  user_id: string;
+  loc_name: string;
+  loc_original_name: string;
+  last_update: number;
+}
+
 export interface BookPlotPointsTableInput {
   plot_point_id: string;
   title: string;
@@ -466,6 +475,58 @@ export interface BookProps {
   bookMeta: string | null;
   tools: BookToolsSettings | null;
   isPublished: boolean;
+}
+
+export interface BookSpellTagsTableInput {
+  tag_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color?: string | null;
+  last_update: number;
+}
+
+export interface BookSpellTagsTable {
+  tag_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color: string | null;
+  last_update: number;
+}
+
+export interface BookSpellsTableInput {
+  spell_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  description?: string | null;
+  appearance?: string | null;
+  tags?: string | null;
+  power_level?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+  last_update: number;
+}
+
+export interface BookSpellsTable {
+  spell_id: string;
+  book_id: string;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  description: string | null;
+  appearance: string | null;
+  tags: string | null;
+  power_level: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+  last_update: number;
 }
 
 export interface BookTags {
@@ -667,17 +728,17 @@ export interface CompleteBookInput {
   guideLine: BookGuideLineTableInput[];
   incidents: BookIncidentsTableInput[];
   issues: BookIssuesTable[];
-  locations: unknown[];
+  locations: BookLocationTable[];
   plotPoints: BookPlotPointsTableInput[];
   worlds: BookWorldTableInput[];
   worldElements: BookWorldElementsTableInput[];
-  locationElements: unknown[];
-  locationSubElements: unknown[];
+  locationElements: LocationElementTableInput[];
+  locationSubElements: LocationSubElementTableInput[];
   bookTools: BookToolsTable[];
-  spells: unknown[];
-  spellTags: unknown[];
-  notes: unknown[];
-  noteTags: unknown[];
+  spells: BookSpellsTableInput[];
+  spellTags: BookSpellTagsTableInput[];
+  notes: NoteTableInput[];
+  noteTags: NoteTagTableInput[];
 }
 
 export interface CompleteBook {
@@ -692,17 +753,17 @@ export interface CompleteBook {
   guideLine: BookGuideLineTable[];
   incidents: BookIncidentsTable[];
   issues: BookIssuesTable[];
-  locations: unknown[];
+  locations: BookLocationTable[];
   plotPoints: BookPlotPointsTable[];
   worlds: BookWorldTable[];
   worldElements: BookWorldElementsTable[];
-  locationElements: unknown[];
-  locationSubElements: unknown[];
+  locationElements: LocationElementTable[];
+  locationSubElements: LocationSubElementTable[];
   bookTools: BookToolsTable[];
-  spells: unknown[];
-  spellTags: unknown[];
-  notes: unknown[];
-  noteTags: unknown[];
+  spells: BookSpellsTable[];
+  spellTags: BookSpellTagsTable[];
+  notes: NoteTable[];
+  noteTags: NoteTagTable[];
 }
 
 export interface CreateBookData {
@@ -1028,6 +1089,26 @@ export interface IssueProps {
   name: string;
 }
 
+export interface LocationElementTableInput {
+  element_id: string;
+  location: string;
+  user_id: string;
+  element_name: string;
+  original_name: string;
+  element_description?: string | null;
+  last_update: number;
+}
+
+export interface LocationElementTable {
+  element_id: string;
+  location: string;
+  user_id: string;
+  element_name: string;
+  original_name: string;
+  element_description: string | null;
+  last_update: number;
+}
+
 export interface LocationListResponse {
   locations: LocationProps[];
   enabled: boolean;
@@ -1045,6 +1126,26 @@ export interface LocationProps {
   name: string;
   elements: Element[];
   seriesLocationId: string | null;
+}
+
+export interface LocationSubElementTableInput {
+  sub_element_id: string;
+  element_id: string;
+  user_id: string;
+  sub_elem_name: string;
+  original_name: string;
+  sub_elem_description?: string | null;
+  last_update: number;
+}
+
+export interface LocationSubElementTable {
+  sub_element_id: string;
+  element_id: string;
+  user_id: string;
+  sub_elem_name: string;
+  original_name: string;
+  sub_elem_description: string | null;
+  last_update: number;
 }
 
 export interface MigrationCheckResult {
@@ -1092,10 +1193,56 @@ export interface NoteProps {
   tags: string[];
 }
 
+export interface NoteTableInput {
+  note_id: string;
+  book_id?: string | null;
+  series_id?: string | null;
+  user_id: string;
+  title: string;
+  title_hash: string;
+  content?: string | null;
+  tags?: string | null;
+  last_update: number;
+}
+
+export interface NoteTable {
+  note_id: string;
+  book_id: string | null;
+  series_id: string | null;
+  user_id: string;
+  title: string;
+  title_hash: string;
+  content: string | null;
+  tags: string | null;
+  last_update: number;
+}
+
 export interface NoteTagProps {
   id: string;
   name: string;
   color: string | null;
+}
+
+export interface NoteTagTableInput {
+  tag_id: string;
+  book_id?: string | null;
+  series_id?: string | null;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color?: string | null;
+  last_update: number;
+}
+
+export interface NoteTagTable {
+  tag_id: string;
+  book_id: string | null;
+  series_id: string | null;
+  user_id: string;
+  name: string;
+  name_hash: string;
+  color: string | null;
+  last_update: number;
 }
 
 export type OfflineModeData = Record<string, unknown>;
@@ -1440,6 +1587,13 @@ export interface Tag {
   value: string;
 }
 
+export interface TombstoneInput {
+  table_name: string;
+  entity_id: string;
+  book_id?: string | null;
+  deleted_at: number;
+}
+
 export interface TombstoneRecord {
   table_name: string;
   entity_id: string;
@@ -1775,6 +1929,14 @@ export interface BackEndCommands {
   add_world_element: {
     args: { data: AddWorldElementData; };
     answer: string;
+  };
+  apply_book_tombstones: {
+    args: { tombstones: TombstoneInput[]; };
+    answer: null;
+  };
+  apply_series_tombstones: {
+    args: { tombstones: TombstoneInput[]; };
+    answer: null;
   };
   auto_migrate_electron: {
     args: Record<string, never>;
@@ -2132,6 +2294,10 @@ export interface BackEndCommands {
     args: { token: string; };
     answer: null;
   };
+  sync_book_to_client: {
+    args: { data: CompleteBookInput; };
+    answer: boolean;
+  };
   sync_save_book: {
     args: { data: CompleteBookInput; };
     answer: boolean;
@@ -2248,6 +2414,8 @@ export const backEndCommandNames = [
   'add_series_world_element',
   'add_world',
   'add_world_element',
+  'apply_book_tombstones',
+  'apply_series_tombstones',
   'auto_migrate_electron',
   'check_electron_migration',
   'create_book',
@@ -2337,6 +2505,7 @@ export const backEndCommandNames = [
   'save_chapter_content',
   'series_sync_upload',
   'set_token',
+  'sync_book_to_client',
   'sync_save_book',
   'sync_user',
   'update_ai_guideline',
