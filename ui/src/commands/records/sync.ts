@@ -3,11 +3,17 @@
 export type { TombstoneRecord } from '../generated/commandTable';
 
 // A summary of one record: its id and last update, with the display name
-// where the record has one.
+// where the record has one (the records of the back end's summaries, and
+// of the server's of the same shape).
 export interface SyncedItem {
   id: string;
   lastUpdate: number;
-  [field: string]: unknown;
+  name?: string;
+}
+
+// A record known by its time alone (the guidelines, the tool switches).
+export interface SyncedStamp {
+  lastUpdate: number;
 }
 
 export interface SyncedBookFull {
@@ -24,21 +30,16 @@ export interface SyncedBookFull {
   plotPoints: SyncedItem[];
   issues: SyncedItem[];
   actSummaries: SyncedItem[];
-  guideLine: SyncedItem | null;
-  aiGuideLine: SyncedItem | null;
-  bookTools: SyncedItem | null;
+  guideLine: SyncedStamp | null;
+  aiGuideLine: SyncedStamp | null;
+  bookTools: SyncedStamp | null;
   spells: SyncedItem[];
   spellTags: SyncedItem[];
   notes: SyncedItem[];
   noteTags: SyncedItem[];
 }
 
-export interface SyncedSeries {
-  id: string;
-  name: string;
-  lastUpdate: number;
-  [field: string]: unknown;
-}
+export type { SyncedSeries } from '../generated/commandTable';
 
 export interface TombstoneInput {
   table_name: string;
