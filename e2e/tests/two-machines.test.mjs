@@ -160,9 +160,17 @@ describe('two machines, one account', () => {
       await a.reload();
       await b.page.reload();
       await a.reload();
-      await eventually(async () => JSON.stringify(await wholeBook(run.program, bookId)) === JSON.stringify(await wholeBook(b.program, bookId)), {
-        describe: () => 'the two stores differ',
-      });
+      // the book's own row is not synchronised record by record (each side keeps its word count and time)
+      const records = async (program) => {
+        const { velkBooks, ...rest } = await wholeBook(program, bookId);
+        return JSON.stringify({ ...rest, titles: velkBooks.map((row) => JSON.parse(row).title) });
+      };
+      let seen = '';
+      await eventually(async () => {
+        const [onA, onB] = [await records(run.program), await records(b.program)];
+        seen = `A ${onA}\nB ${onB}`;
+        return onA === onB;
+      }, { timeoutMs: 30_000, describe: () => seen });
       const whole = await wholeBook(run.program, bookId);
       assert.equal(whole.chapters.length, 1);
       assert.match(whole.chapters[0], /La mer, enfin/);
