@@ -157,8 +157,11 @@ describe('two machines, one account', () => {
       await new Promise((resolve) => setTimeout(resolve, 1100));
       await command(run.program, 'update_chapter', { data: { chapterId: chapters[1], title: 'La mer, enfin', chapterOrder: 1 } });
       await command(b.program, 'update_character', { data: { character: character('Ana', { id: characterId, biography: 'Amirale.' }) } });
+      const onServer = async (list, text) => (await run.service.records()).books[bookId][list].some((row) => JSON.stringify(row).includes(text));
       await a.reload();
+      await eventually(() => onServer('chapters', 'La mer, enfin'));
       await b.page.reload();
+      await eventually(() => onServer('characters', 'Amirale'));
       await a.reload();
       // the book's own row is not synchronised record by record (each side keeps its word count and time)
       const records = async (program) => {
