@@ -2,16 +2,14 @@
 
 export type { TombstoneRecord } from '../generated/commandTable';
 
-// A summary of one record: its id and last update, with the display name
-// where the record has one (the records of the back end's summaries, and
-// of the server's of the same shape).
+// A summary of one record: its id and last update (and, as the back end
+// writes it, its display name and its children's summaries).
 export interface SyncedItem {
   id: string;
   lastUpdate: number;
-  name?: string;
 }
 
-// A record known by its time alone (the guidelines, the tool switches).
+// A book's singleton record (guideline, AI guideline, tool switches).
 export interface SyncedStamp {
   lastUpdate: number;
 }
@@ -39,7 +37,20 @@ export interface SyncedBookFull {
   noteTags: SyncedItem[];
 }
 
-export type { SyncedSeries } from '../generated/commandTable';
+export interface SyncedSeries {
+  id: string;
+  name: string;
+  description?: string | null;
+  lastUpdate: number;
+  books?: unknown[];
+  characters?: unknown[];
+  worlds?: unknown[];
+  locations?: unknown[];
+  spells?: unknown[];
+  spellTags?: unknown[];
+  notes?: unknown[];
+  noteTags?: unknown[];
+}
 
 export interface TombstoneInput {
   table_name: string;
