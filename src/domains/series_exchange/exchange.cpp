@@ -9,23 +9,23 @@
 namespace domains::series_exchange {
 namespace {
 
-constexpr error::MessagePair owner_check_failed{"Unable to check the owner of a series.",
+constexpr error::MessagePair series_owner_check_pair{"Unable to check the owner of a series.",
                                                 "Impossible de vérifier le propriétaire d'une série."};
-constexpr error::MessagePair another_users_series{"This series belongs to another account.",
+constexpr error::MessagePair another_users_series_pair{"This series belongs to another account.",
                                                   "Cette série appartient à un autre compte."};
 
-std::optional<std::string> open_optional(crypto::FieldCipher& cipher, const std::optional<std::string>& stored) {
+std::optional<std::string> open_series_text(crypto::FieldCipher& cipher, const std::optional<std::string>& stored) {
   return cipher.decrypt_if_present(stored);
 }
 
-std::optional<std::string> seal_optional(crypto::FieldCipher& cipher, const std::optional<std::string>& plain) {
+std::optional<std::string> seal_series_text(crypto::FieldCipher& cipher, const std::optional<std::string>& plain) {
   if (!plain) return std::nullopt;
   return cipher.encrypt(*plain);
 }
 
 // A signed decimal number (one optional sign, then digits only) within 64
 // bits; anything else is no age.
-std::optional<std::int64_t> whole_number(const std::string& text) {
+std::optional<std::int64_t> age_number(const std::string& text) {
   std::string_view digits = text;
   const bool negative = !digits.empty() && digits.front() == '-';
   if (!digits.empty() && (digits.front() == '+' || negative)) digits.remove_prefix(1);
@@ -44,11 +44,11 @@ Result<bool> store_series(const SeriesContext& context, SeriesTable& row) {
   // The upsert keeps a stored row's owner: it must never rewrite another
   // account's series.
   auto foreign = db::select_any(context.conn, "SELECT 1 FROM book_series WHERE series_id=?1 AND user_id<>?2",
-                                owner_check_failed, context.is_english, row.series_id, context.user_id);
+                                series_owner_check_pair, context.is_english, row.series_id, context.user_id);
   if (!foreign) return fail(foreign.error());
   if (*foreign) {
     return fail(error::AppError::validation(
-        error::pick(context.is_english, another_users_series.english, another_users_series.french)));
+        error::pick(context.is_english, another_users_series_pair.english, another_users_series_pair.french)));
   }
   row.user_id = context.user_id;
   ex::seal_texts<&S::name, &S::description, &S::cover_image>(context.cipher, row);
@@ -85,29 +85,29 @@ Result<std::vector<SeriesCharactersTable>> gather_characters(const SeriesContext
   std::vector<SeriesCharactersTable> records;
   records.reserve(rows->size());
   for (const auto& row : *rows) {
-    const auto age = open_optional(cipher, row.age);
+    const auto age = open_series_text(cipher, row.age);
     records.push_back({row.character_id,
                        row.series_id,
                        row.user_id,
                        cipher.decrypt(row.first_name),
-                       open_optional(cipher, row.last_name),
-                       open_optional(cipher, row.nickname),
-                       age ? whole_number(*age) : std::nullopt,
-                       open_optional(cipher, row.gender),
-                       open_optional(cipher, row.species),
-                       open_optional(cipher, row.nationality),
-                       open_optional(cipher, row.status),
-                       open_optional(cipher, row.title),
+                       open_series_text(cipher, row.last_name),
+                       open_series_text(cipher, row.nickname),
+                       age ? age_number(*age) : std::nullopt,
+                       open_series_text(cipher, row.gender),
+                       open_series_text(cipher, row.species),
+                       open_series_text(cipher, row.nationality),
+                       open_series_text(cipher, row.status),
+                       open_series_text(cipher, row.title),
                        cipher.decrypt(row.category),
-                       open_optional(cipher, row.image),
-                       open_optional(cipher, row.role),
-                       open_optional(cipher, row.biography),
-                       open_optional(cipher, row.history),
-                       open_optional(cipher, row.speech_pattern),
-                       open_optional(cipher, row.catchphrase),
-                       open_optional(cipher, row.residence),
-                       open_optional(cipher, row.notes),
-                       open_optional(cipher, row.color),
+                       open_series_text(cipher, row.image),
+                       open_series_text(cipher, row.role),
+                       open_series_text(cipher, row.biography),
+                       open_series_text(cipher, row.history),
+                       open_series_text(cipher, row.speech_pattern),
+                       open_series_text(cipher, row.catchphrase),
+                       open_series_text(cipher, row.residence),
+                       open_series_text(cipher, row.notes),
+                       open_series_text(cipher, row.color),
                        row.last_update});
   }
   return ex::unless_cipher_failed(context, std::move(records));
@@ -118,24 +118,24 @@ Result<bool> store_character(const SeriesContext& context, SeriesCharactersTable
   auto& cipher = context.cipher;
   character::CharacterColumns values;
   values.first_name = cipher.encrypt(row.firstName);
-  values.last_name = seal_optional(cipher, row.lastName);
-  values.nickname = seal_optional(cipher, row.nickname);
+  values.last_name = seal_series_text(cipher, row.lastName);
+  values.nickname = seal_series_text(cipher, row.nickname);
   if (row.age) values.age = cipher.encrypt(std::to_string(*row.age));
-  values.gender = seal_optional(cipher, row.gender);
-  values.species = seal_optional(cipher, row.species);
-  values.nationality = seal_optional(cipher, row.nationality);
-  values.status = seal_optional(cipher, row.status);
+  values.gender = seal_series_text(cipher, row.gender);
+  values.species = seal_series_text(cipher, row.species);
+  values.nationality = seal_series_text(cipher, row.nationality);
+  values.status = seal_series_text(cipher, row.status);
   values.category = cipher.encrypt(row.category);
-  values.title = seal_optional(cipher, row.title);
-  values.image = seal_optional(cipher, row.image);
-  values.role = seal_optional(cipher, row.role);
-  values.biography = seal_optional(cipher, row.biography);
-  values.history = seal_optional(cipher, row.history);
-  values.speech_pattern = seal_optional(cipher, row.speechPattern);
-  values.catchphrase = seal_optional(cipher, row.catchphrase);
-  values.residence = seal_optional(cipher, row.residence);
-  values.notes = seal_optional(cipher, row.notes);
-  values.color = seal_optional(cipher, row.color);
+  values.title = seal_series_text(cipher, row.title);
+  values.image = seal_series_text(cipher, row.image);
+  values.role = seal_series_text(cipher, row.role);
+  values.biography = seal_series_text(cipher, row.biography);
+  values.history = seal_series_text(cipher, row.history);
+  values.speech_pattern = seal_series_text(cipher, row.speechPattern);
+  values.catchphrase = seal_series_text(cipher, row.catchphrase);
+  values.residence = seal_series_text(cipher, row.residence);
+  values.notes = seal_series_text(cipher, row.notes);
+  values.color = seal_series_text(cipher, row.color);
   if (const auto& failed = cipher.failure()) return fail(*failed);
   return series_character::repo::insert_sync_series_character(context.conn, row.characterId, row.seriesId,
                                                                context.user_id, values, row.lastUpdate,
@@ -227,10 +227,10 @@ Result<bool> store_spell(const SeriesContext& context, SeriesSpellsTable& row) {
   stored.description = cipher.encrypt(row.description);
   stored.appearance = cipher.encrypt(row.appearance);
   stored.tags = cipher.encrypt(row.tags);
-  stored.power_level = seal_optional(cipher, row.powerLevel);
-  stored.components = seal_optional(cipher, row.components);
-  stored.limitations = seal_optional(cipher, row.limitations);
-  stored.notes = seal_optional(cipher, row.notes);
+  stored.power_level = seal_series_text(cipher, row.powerLevel);
+  stored.components = seal_series_text(cipher, row.components);
+  stored.limitations = seal_series_text(cipher, row.limitations);
+  stored.notes = seal_series_text(cipher, row.notes);
   stored.last_update = row.lastUpdate;
   if (const auto& failed = cipher.failure()) return fail(*failed);
   return series_spell::repo::insert_sync_series_spell(context.conn, stored, context.is_english);

@@ -6,14 +6,14 @@
 namespace domains::series_exchange {
 namespace {
 
-constexpr error::MessagePair other_series{"A record of the set belongs to another series.",
+constexpr error::MessagePair other_series_pair{"A record of the set belongs to another series.",
                                           "Un élément de l'ensemble appartient à une autre série."};
-constexpr error::MessagePair parent_check_failed{"Unable to check the series of a record.",
+constexpr error::MessagePair series_parent_check_pair{"Unable to check the series of a record.",
                                                  "Impossible de vérifier la série d'un élément."};
 
-std::unexpected<error::AppError> refused(const SeriesContext& context) {
+std::unexpected<error::AppError> refused_for_series(const SeriesContext& context) {
   return fail(
-      error::AppError::validation(error::pick(context.is_english, other_series.english, other_series.french)));
+      error::AppError::validation(error::pick(context.is_english, other_series_pair.english, other_series_pair.french)));
 }
 
 // Fixed statements only: ?1 the parent's id, ?2 the series, ?3 the user.
@@ -35,16 +35,16 @@ std::string_view parent_in_series_sql(SeriesParent parent) {
 }  // namespace
 
 Result<void> refuse_other_series(const SeriesContext& context, const std::string& row_series_id) {
-  if (row_series_id != context.series_id) return refused(context);
+  if (row_series_id != context.series_id) return refused_for_series(context);
   return {};
 }
 
 Result<void> refuse_parent_outside_series(const SeriesContext& context, SeriesParent parent,
                                           const std::string& parent_id) {
-  auto found = db::select_any(context.conn, parent_in_series_sql(parent), parent_check_failed, context.is_english,
+  auto found = db::select_any(context.conn, parent_in_series_sql(parent), series_parent_check_pair, context.is_english,
                               parent_id, context.series_id, context.user_id);
   if (!found) return fail(found.error());
-  if (!*found) return refused(context);
+  if (!*found) return refused_for_series(context);
   return {};
 }
 

@@ -9,7 +9,7 @@
 namespace domains::series_exchange::service {
 namespace {
 
-constexpr error::MessagePair no_series{"No series data to download.", "Aucune série à télécharger."};
+constexpr error::MessagePair no_series_to_store{"No series data to download.", "Aucune série à télécharger."};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ Result<bool> save_complete_series(db::Connection& conn, const std::string& user_
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
   if (set.series.empty()) {
-    return fail(error::AppError::validation(error::pick(is_english, no_series.english, no_series.french)));
+    return fail(error::AppError::validation(error::pick(is_english, no_series_to_store.english, no_series_to_store.french)));
   }
   set.series.resize(1);  // further entries are not looked at
   const std::string series_id = set.series.front().series_id;

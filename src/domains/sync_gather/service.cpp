@@ -15,7 +15,7 @@ using book::service::CompleteBook;
 // A kind the comparison names by ids: the answer list it fills, the
 // exchange of its table and the id member of its rows.
 template <typename Row, typename Id>
-struct ById {
+struct AskedById {
   std::vector<std::string> BookSyncCompare::*ids;
   std::vector<Row> CompleteBook::*list;
   const ex::RowExchange<Row>& exchange;
@@ -24,7 +24,7 @@ struct ById {
 
 // A row the comparison names by a flag, or always (no flag).
 template <typename Row>
-struct ByFlag {
+struct AskedByFlag {
   bool BookSyncCompare::*flag;
   std::vector<Row> CompleteBook::*list;
   const ex::RowExchange<Row>& exchange;
@@ -34,45 +34,45 @@ auto asked_lists() {
   using C = BookSyncCompare;
   using B = CompleteBook;
   return std::tuple{
-      ByFlag{nullptr, &B::velkBooks, book::exchange::books},
-      ById{&C::actSummaries, &B::actSummaries, act::exchange::act_summaries, &act::repo::BookActSummariesTable::act_sum_id},
-      ById{&C::chapters, &B::chapters, chapter::exchange::chapters, &chapter::BookChaptersTable::chapter_id},
-      ById{&C::plotPoints, &B::plotPoints, plotpoint::exchange::plot_points,
+      AskedByFlag{nullptr, &B::velkBooks, book::exchange::books},
+      AskedById{&C::actSummaries, &B::actSummaries, act::exchange::act_summaries, &act::repo::BookActSummariesTable::act_sum_id},
+      AskedById{&C::chapters, &B::chapters, chapter::exchange::chapters, &chapter::BookChaptersTable::chapter_id},
+      AskedById{&C::plotPoints, &B::plotPoints, plotpoint::exchange::plot_points,
            &plotpoint::repo::BookPlotPointsTable::plot_point_id},
-      ById{&C::incidents, &B::incidents, incident::exchange::incidents,
+      AskedById{&C::incidents, &B::incidents, incident::exchange::incidents,
            &incident::repo::BookIncidentsTable::incident_id},
-      ById{&C::chapterContents, &B::chapterContents, chapter_content::exchange::contents,
+      AskedById{&C::chapterContents, &B::chapterContents, chapter_content::exchange::contents,
            &chapter_content::BookChapterContentTable::content_id},
-      ById{&C::chapterInfos, &B::chapterInfos, chapter::exchange::infos,
+      AskedById{&C::chapterInfos, &B::chapterInfos, chapter::exchange::infos,
            &chapter::repo::BookChapterInfosTable::chapter_info_id},
-      ById{&C::characters, &B::characters, character::exchange::characters,
+      AskedById{&C::characters, &B::characters, character::exchange::characters,
            &character::repo::BookCharactersTable::character_id},
-      ById{&C::characterAttributes, &B::characterAttributes, character::exchange::attributes,
+      AskedById{&C::characterAttributes, &B::characterAttributes, character::exchange::attributes,
            &character::repo::BookCharactersAttributesTable::attr_id},
-      ById{&C::locations, &B::locations, location::exchange::locations, &location::BookLocationTable::loc_id},
-      ById{&C::locationElements, &B::locationElements, location::exchange::elements,
+      AskedById{&C::locations, &B::locations, location::exchange::locations, &location::BookLocationTable::loc_id},
+      AskedById{&C::locationElements, &B::locationElements, location::exchange::elements,
            &location::LocationElementTable::element_id},
-      ById{&C::locationSubElements, &B::locationSubElements, location::exchange::sub_elements,
+      AskedById{&C::locationSubElements, &B::locationSubElements, location::exchange::sub_elements,
            &location::LocationSubElementTable::sub_element_id},
-      ById{&C::worlds, &B::worlds, world::exchange::worlds, &world::repo::BookWorldTable::world_id},
-      ById{&C::worldElements, &B::worldElements, world::exchange::elements,
+      AskedById{&C::worlds, &B::worlds, world::exchange::worlds, &world::repo::BookWorldTable::world_id},
+      AskedById{&C::worldElements, &B::worldElements, world::exchange::elements,
            &world::repo::BookWorldElementsTable::element_id},
-      ById{&C::issues, &B::issues, issue::exchange::issues, &issue::repo::BookIssuesTable::issue_id},
-      ByFlag{&C::guideLine, &B::guideLine, guideline::exchange::guide_line},
-      ByFlag{&C::aiGuideLine, &B::aiGuideLine, guideline::exchange::ai_guide_line},
-      ByFlag{nullptr, &B::bookTools, book::exchange::tools},
-      ById{&C::spellTags, &B::spellTags, spell_tag::exchange::tags, &spell_tag::repo::BookSpellTagsTable::tag_id},
-      ById{&C::spells, &B::spells, spell::exchange::spells, &spell::repo::BookSpellsTable::spell_id},
-      ById{&C::noteTags, &B::noteTags, note_tag::exchange::tags, &note_tag::exchange::NoteTagRecord::tag_id},
-      ById{&C::notes, &B::notes, note::exchange::notes, &note::exchange::NoteRecord::note_id}};
+      AskedById{&C::issues, &B::issues, issue::exchange::issues, &issue::repo::BookIssuesTable::issue_id},
+      AskedByFlag{&C::guideLine, &B::guideLine, guideline::exchange::guide_line},
+      AskedByFlag{&C::aiGuideLine, &B::aiGuideLine, guideline::exchange::ai_guide_line},
+      AskedByFlag{nullptr, &B::bookTools, book::exchange::tools},
+      AskedById{&C::spellTags, &B::spellTags, spell_tag::exchange::tags, &spell_tag::repo::BookSpellTagsTable::tag_id},
+      AskedById{&C::spells, &B::spells, spell::exchange::spells, &spell::repo::BookSpellsTable::spell_id},
+      AskedById{&C::noteTags, &B::noteTags, note_tag::exchange::tags, &note_tag::exchange::NoteTagRecord::tag_id},
+      AskedById{&C::notes, &B::notes, note::exchange::notes, &note::exchange::NoteRecord::note_id}};
 }
 
-class Gathering {
+class AskedGathering {
  public:
-  Gathering(const ex::Context& context, const BookSyncCompare& compare) : context_(context), compare_(compare) {}
+  AskedGathering(const ex::Context& context, const BookSyncCompare& compare) : context_(context), compare_(compare) {}
 
   template <typename Row, typename Id>
-  void take(const ById<Row, Id>& kind) {
+  void take(const AskedById<Row, Id>& kind) {
     const auto& ids = compare_.*(kind.ids);
     if (failure_ || ids.empty()) return;
     auto rows = kind.exchange.gather(context_);
@@ -89,7 +89,7 @@ class Gathering {
   }
 
   template <typename Row>
-  void take(const ByFlag<Row>& kind) {
+  void take(const AskedByFlag<Row>& kind) {
     if (failure_ || (kind.flag != nullptr && !(compare_.*(kind.flag)))) return;
     auto rows = kind.exchange.gather(context_);
     if (!rows) {
@@ -119,7 +119,7 @@ Result<CompleteBook> get_complete_sync_book(db::Connection& conn, const std::str
   if (!key) return fail(key.error());
   crypto::FieldCipher cipher(*key);
   const ex::Context context{conn, user_id, compare.id, cipher, *key, is_english};
-  Gathering gathering(context, compare);
+  AskedGathering gathering(context, compare);
   std::apply([&](const auto&... kind) { (gathering.take(kind), ...); }, asked_lists());
   return std::move(gathering).answer();
 }

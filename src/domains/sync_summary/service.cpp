@@ -35,14 +35,14 @@
 namespace domains::sync_summary::service {
 namespace {
 
-constexpr error::MessagePair books_failed{"Unable to retrieve synced books.",
+constexpr error::MessagePair synced_books_pair{"Unable to retrieve synced books.",
                                           "Impossible de récupérer les livres synchronisés."};
 
 // Decryption that never fails a summary: a name that does not decrypt reads
 // as "", an optional text as null.
-class Names {
+class SummaryNames {
  public:
-  explicit Names(std::string_view key_text) : key_text_(key_text) {}
+  explicit SummaryNames(std::string_view key_text) : key_text_(key_text) {}
 
   std::string name(const std::string& stored) const {
     if (stored.empty()) return {};
@@ -66,10 +66,10 @@ class Names {
 // read order: attaching children costs one look-up per parent, not a scan
 // of the whole list. Holds pointers into `rows`, which must outlive it.
 template <typename Row>
-class ByParent {
+class RowsByParent {
  public:
   template <typename Key, typename Keep>
-  ByParent(const std::vector<Row>& rows, Key Row::*parent, Keep keep) {
+  RowsByParent(const std::vector<Row>& rows, Key Row::*parent, Keep keep) {
     for (const auto& row : rows) {
       if (!keep(row)) continue;
       const auto& key = row.*parent;
@@ -81,7 +81,7 @@ class ByParent {
     }
   }
   template <typename Key>
-  ByParent(const std::vector<Row>& rows, Key Row::*parent) : ByParent(rows, parent, [](const Row&) { return true; }) {}
+  RowsByParent(const std::vector<Row>& rows, Key Row::*parent) : RowsByParent(rows, parent, [](const Row&) { return true; }) {}
 
   const std::vector<const Row*>& of(const std::string& id) const {
     static const std::vector<const Row*> none;
@@ -100,7 +100,7 @@ class ByParent {
 };
 
 template <typename Row, typename Make>
-auto each(const std::vector<const Row*>& rows, Make make) {
+auto summarise_each(const std::vector<const Row*>& rows, Make make) {
   std::vector<std::invoke_result_t<Make, const Row&>> records;
   records.reserve(rows.size());
   for (const Row* row : rows) records.push_back(make(*row));
@@ -109,9 +109,9 @@ auto each(const std::vector<const Row*>& rows, Make make) {
 
 // The list reads of one call, in order; the first failure skips the later
 // reads and is the call's answer.
-class Reads {
+class SummaryReads {
  public:
-  Reads(db::Connection& conn, const std::string& user_id, bool is_english)
+  SummaryReads(db::Connection& conn, const std::string& user_id, bool is_english)
       : conn_(conn), user_id_(user_id), is_english_(is_english) {}
 
   template <typename Fetch>
@@ -139,17 +139,17 @@ bool owned_by_book(const auto& row) { return row.owner_type == "book"; }
 bool owned_by_series(const auto& row) { return row.owner_type == "series"; }
 
 template <typename Record, typename Row>
-std::vector<Record> stamps(const std::vector<const Row*>& rows, std::string Row::*id) {
-  return each(rows, [&](const Row& row) { return Record{row.*id, row.last_update}; });
+std::vector<Record> stamp_records(const std::vector<const Row*>& rows, std::string Row::*id) {
+  return summarise_each(rows, [&](const Row& row) { return Record{row.*id, row.last_update}; });
 }
 
 template <typename Record, typename Row>
-std::vector<Record> named(const Names& names, const std::vector<const Row*>& rows, std::string Row::*id,
+std::vector<Record> named_records(const SummaryNames& names, const std::vector<const Row*>& rows, std::string Row::*id,
                           std::string Row::*name) {
-  return each(rows, [&](const Row& row) { return Record{row.*id, names.name(row.*name), row.last_update}; });
+  return summarise_each(rows, [&](const Row& row) { return Record{row.*id, names.name(row.*name), row.last_update}; });
 }
 
-SyncedBookTools tools_record(const book::SyncedBookTools& row) {
+SyncedBookTools tools_summary(const book::SyncedBookTools& row) {
   return {row.last_update,         row.characters_enabled == 1, row.worlds_enabled == 1,
           row.locations_enabled == 1, row.spells_enabled == 1,  row.notes_enabled == 1};
 }
@@ -161,10 +161,10 @@ Result<std::vector<SyncedBookFull>> get_synced_books(db::Connection& conn, const
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
   auto books = db::select_rows<SyncedBookRow>(conn, db::select_from<SyncedBookRow>(" WHERE author_id = ?1"),
-                                              books_failed, is_english, user_id);
+                                              synced_books_pair, is_english, user_id);
   if (!books) return fail(books.error());
 
-  Reads read(conn, user_id, is_english);
+  SummaryReads read(conn, user_id, is_english);
   const auto chapters = read(chapter::repo::fetch_synced_chapters);
   const auto contents = read(chapter_content::repo::fetch_synced_chapter_contents);
   const auto infos = read(chapter::repo::fetch_synced_chapter_infos);
@@ -207,28 +207,28 @@ Result<std::vector<SyncedBookFull>> get_synced_books(db::Connection& conn, const
   using NoteRow = std::remove_cvref_t<decltype(notes)>::value_type;
   using NoteTagRow = std::remove_cvref_t<decltype(note_tags)>::value_type;
 
-  const ByParent chapters_of(chapters, &ChapterRow::book_id);
-  const ByParent contents_of(contents, &ContentRow::chapter_id);
-  const ByParent infos_of(infos, &InfoRow::chapter_id);  // a NULL chapter id joins no chapter
-  const ByParent characters_of(characters, &CharacterRow::book_id);
-  const ByParent attributes_of(attributes, &AttributeRow::character_id);
-  const ByParent locations_of(locations, &LocationRow::book_id);
-  const ByParent elements_of(location_elements, &ElementRow::location);
-  const ByParent sub_elements_of(sub_elements, &SubElementRow::element_id);
-  const ByParent worlds_of(worlds, &WorldRow::book_id);
-  const ByParent world_elements_of(world_elements, &WorldElementRow::world_id);
-  const ByParent incidents_of(incidents, &IncidentRow::book_id);
-  const ByParent plot_points_of(plot_points, &PlotPointRow::book_id);
-  const ByParent issues_of(issues, &IssueRow::book_id);
-  const ByParent acts_of(act_summaries, &ActRow::book_id);
-  const ByParent guide_line_of(guide_lines, &GuideRow::book_id);
-  const ByParent ai_guide_line_of(ai_guide_lines, &GuideRow::book_id);
-  const ByParent spells_of(spells, &SpellRow::book_id);
-  const ByParent spell_tags_of(spell_tags, &SpellTagRow::book_id);
-  const ByParent notes_of(notes, &NoteRow::owner_id, owned_by_book<NoteRow>);
-  const ByParent note_tags_of(note_tags, &NoteTagRow::owner_id, owned_by_book<NoteTagRow>);
+  const RowsByParent chapters_of(chapters, &ChapterRow::book_id);
+  const RowsByParent contents_of(contents, &ContentRow::chapter_id);
+  const RowsByParent infos_of(infos, &InfoRow::chapter_id);  // a NULL chapter id joins no chapter
+  const RowsByParent characters_of(characters, &CharacterRow::book_id);
+  const RowsByParent attributes_of(attributes, &AttributeRow::character_id);
+  const RowsByParent locations_of(locations, &LocationRow::book_id);
+  const RowsByParent elements_of(location_elements, &ElementRow::location);
+  const RowsByParent sub_elements_of(sub_elements, &SubElementRow::element_id);
+  const RowsByParent worlds_of(worlds, &WorldRow::book_id);
+  const RowsByParent world_elements_of(world_elements, &WorldElementRow::world_id);
+  const RowsByParent incidents_of(incidents, &IncidentRow::book_id);
+  const RowsByParent plot_points_of(plot_points, &PlotPointRow::book_id);
+  const RowsByParent issues_of(issues, &IssueRow::book_id);
+  const RowsByParent acts_of(act_summaries, &ActRow::book_id);
+  const RowsByParent guide_line_of(guide_lines, &GuideRow::book_id);
+  const RowsByParent ai_guide_line_of(ai_guide_lines, &GuideRow::book_id);
+  const RowsByParent spells_of(spells, &SpellRow::book_id);
+  const RowsByParent spell_tags_of(spell_tags, &SpellTagRow::book_id);
+  const RowsByParent notes_of(notes, &NoteRow::owner_id, owned_by_book<NoteRow>);
+  const RowsByParent note_tags_of(note_tags, &NoteTagRow::owner_id, owned_by_book<NoteTagRow>);
 
-  const Names names(*key);
+  const SummaryNames names(*key);
   std::vector<SyncedBookFull> summaries;
   summaries.reserve(books->size());
   for (const auto& book : *books) {
@@ -237,54 +237,54 @@ Result<std::vector<SyncedBookFull>> get_synced_books(db::Connection& conn, const
     summary.title = names.name(book.title);
     summary.subTitle = names.optional_text(book.sub_title);
     summary.lastUpdate = book.last_update;
-    summary.chapters = each(chapters_of.of(book.book_id), [&](const ChapterRow& chapter) {
+    summary.chapters = summarise_each(chapters_of.of(book.book_id), [&](const ChapterRow& chapter) {
       SyncedChapterFull record{chapter.chapter_id, names.name(chapter.title), chapter.last_update, {}, std::nullopt};
-      record.contents = stamps<SyncedChapterContent>(contents_of.of(chapter.chapter_id), &ContentRow::content_id);
+      record.contents = stamp_records<SyncedChapterContent>(contents_of.of(chapter.chapter_id), &ContentRow::content_id);
       if (const auto* info = infos_of.first_of(chapter.chapter_id)) {
         record.info = SyncedChapterInfo{info->chapter_info_id, info->last_update};
       }
       return record;
     });
-    summary.characters = each(characters_of.of(book.book_id), [&](const CharacterRow& character) {
+    summary.characters = summarise_each(characters_of.of(book.book_id), [&](const CharacterRow& character) {
       return SyncedCharacterFull{
           character.character_id, names.name(character.first_name), character.last_update,
-          named<SyncedCharacterAttribute>(names, attributes_of.of(character.character_id), &AttributeRow::attr_id,
+          named_records<SyncedCharacterAttribute>(names, attributes_of.of(character.character_id), &AttributeRow::attr_id,
                                           &AttributeRow::attribute_name)};
     });
-    summary.locations = each(locations_of.of(book.book_id), [&](const LocationRow& location) {
+    summary.locations = summarise_each(locations_of.of(book.book_id), [&](const LocationRow& location) {
       return SyncedLocationFull{
           location.loc_id, names.name(location.loc_name), location.last_update,
-          each(elements_of.of(location.loc_id), [&](const ElementRow& element) {
+          summarise_each(elements_of.of(location.loc_id), [&](const ElementRow& element) {
             return SyncedLocationElement{
                 element.element_id, names.name(element.element_name), element.last_update,
-                named<SyncedLocationSubElement>(names, sub_elements_of.of(element.element_id),
+                named_records<SyncedLocationSubElement>(names, sub_elements_of.of(element.element_id),
                                                 &SubElementRow::sub_element_id, &SubElementRow::sub_elem_name)};
           })};
     });
-    summary.worlds = each(worlds_of.of(book.book_id), [&](const WorldRow& world) {
+    summary.worlds = summarise_each(worlds_of.of(book.book_id), [&](const WorldRow& world) {
       return SyncedWorldFull{world.world_id, names.name(world.name), world.last_update,
-                             named<SyncedWorldElement>(names, world_elements_of.of(world.world_id),
+                             named_records<SyncedWorldElement>(names, world_elements_of.of(world.world_id),
                                                        &WorldElementRow::element_id, &WorldElementRow::name)};
     });
     summary.incidents =
-        named<SyncedIncident>(names, incidents_of.of(book.book_id), &IncidentRow::incident_id, &IncidentRow::title);
-    summary.plotPoints = named<SyncedPlotPoint>(names, plot_points_of.of(book.book_id),
+        named_records<SyncedIncident>(names, incidents_of.of(book.book_id), &IncidentRow::incident_id, &IncidentRow::title);
+    summary.plotPoints = named_records<SyncedPlotPoint>(names, plot_points_of.of(book.book_id),
                                                 &PlotPointRow::plot_point_id, &PlotPointRow::title);
-    summary.issues = named<SyncedIssue>(names, issues_of.of(book.book_id), &IssueRow::issue_id, &IssueRow::name);
-    summary.actSummaries = stamps<SyncedActSummary>(acts_of.of(book.book_id), &ActRow::act_sum_id);
+    summary.issues = named_records<SyncedIssue>(names, issues_of.of(book.book_id), &IssueRow::issue_id, &IssueRow::name);
+    summary.actSummaries = stamp_records<SyncedActSummary>(acts_of.of(book.book_id), &ActRow::act_sum_id);
     if (const auto* row = guide_line_of.first_of(book.book_id)) summary.guideLine = SyncedGuideLine{row->last_update};
     if (const auto* row = ai_guide_line_of.first_of(book.book_id)) {
       summary.aiGuideLine = SyncedAIGuideLine{row->last_update};
     }
     // A book whose switches cannot be read is listed without them.
     if (auto tools = book::repo::fetch_synced_book_tools(conn, user_id, book.book_id, is_english); tools && *tools) {
-      summary.bookTools = tools_record(**tools);
+      summary.bookTools = tools_summary(**tools);
     }
-    summary.spells = named<SyncedSpell>(names, spells_of.of(book.book_id), &SpellRow::spell_id, &SpellRow::name);
+    summary.spells = named_records<SyncedSpell>(names, spells_of.of(book.book_id), &SpellRow::spell_id, &SpellRow::name);
     summary.spellTags =
-        named<SyncedSpellTag>(names, spell_tags_of.of(book.book_id), &SpellTagRow::tag_id, &SpellTagRow::name);
-    summary.notes = stamps<SyncedNote>(notes_of.of(book.book_id), &NoteRow::note_id);
-    summary.noteTags = stamps<SyncedNoteTag>(note_tags_of.of(book.book_id), &NoteTagRow::tag_id);
+        named_records<SyncedSpellTag>(names, spell_tags_of.of(book.book_id), &SpellTagRow::tag_id, &SpellTagRow::name);
+    summary.notes = stamp_records<SyncedNote>(notes_of.of(book.book_id), &NoteRow::note_id);
+    summary.noteTags = stamp_records<SyncedNoteTag>(note_tags_of.of(book.book_id), &NoteTagRow::tag_id);
     summaries.push_back(std::move(summary));
   }
   return summaries;
@@ -295,7 +295,7 @@ Result<std::vector<SyncedSeries>> get_synced_series(db::Connection& conn, const 
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
 
-  Reads read(conn, user_id, is_english);
+  SummaryReads read(conn, user_id, is_english);
   const auto series = read(series::repo::fetch_synced_series);
   const auto links = read(series::repo::fetch_synced_series_books);
   const auto characters = read(series_character::repo::fetch_synced_series_characters);
@@ -324,20 +324,20 @@ Result<std::vector<SyncedSeries>> get_synced_series(db::Connection& conn, const 
   using NoteRow = std::remove_cvref_t<decltype(notes)>::value_type;
   using NoteTagRow = std::remove_cvref_t<decltype(note_tags)>::value_type;
 
-  const ByParent links_of(links, &LinkRow::series_id);
-  const ByParent characters_of(characters, &CharacterRow::series_id);
-  const ByParent attributes_of(attributes, &AttributeRow::character_id);
-  const ByParent worlds_of(worlds, &WorldRow::series_id);
-  const ByParent world_elements_of(world_elements, &WorldElementRow::world_id);
-  const ByParent locations_of(locations, &LocationRow::series_id);
-  const ByParent elements_of(location_elements, &ElementRow::location_id);
-  const ByParent sub_elements_of(sub_elements, &SubElementRow::element_id);
-  const ByParent spells_of(spells, &SpellRow::series_id);
-  const ByParent spell_tags_of(spell_tags, &SpellTagRow::series_id);
-  const ByParent notes_of(notes, &NoteRow::owner_id, owned_by_series<NoteRow>);
-  const ByParent note_tags_of(note_tags, &NoteTagRow::owner_id, owned_by_series<NoteTagRow>);
+  const RowsByParent links_of(links, &LinkRow::series_id);
+  const RowsByParent characters_of(characters, &CharacterRow::series_id);
+  const RowsByParent attributes_of(attributes, &AttributeRow::character_id);
+  const RowsByParent worlds_of(worlds, &WorldRow::series_id);
+  const RowsByParent world_elements_of(world_elements, &WorldElementRow::world_id);
+  const RowsByParent locations_of(locations, &LocationRow::series_id);
+  const RowsByParent elements_of(location_elements, &ElementRow::location_id);
+  const RowsByParent sub_elements_of(sub_elements, &SubElementRow::element_id);
+  const RowsByParent spells_of(spells, &SpellRow::series_id);
+  const RowsByParent spell_tags_of(spell_tags, &SpellTagRow::series_id);
+  const RowsByParent notes_of(notes, &NoteRow::owner_id, owned_by_series<NoteRow>);
+  const RowsByParent note_tags_of(note_tags, &NoteTagRow::owner_id, owned_by_series<NoteTagRow>);
 
-  const Names names(*key);
+  const SummaryNames names(*key);
   std::vector<SyncedSeries> summaries;
   summaries.reserve(series.size());
   for (const auto& row : series) {
@@ -346,36 +346,36 @@ Result<std::vector<SyncedSeries>> get_synced_series(db::Connection& conn, const 
     summary.name = names.name(row.name);
     summary.description = names.optional_text(row.description);
     summary.lastUpdate = row.last_update;
-    summary.books = each(links_of.of(row.series_id), [](const LinkRow& link) {
+    summary.books = summarise_each(links_of.of(row.series_id), [](const LinkRow& link) {
       return SyncedSeriesBook{link.book_id, link.book_order, link.last_update};
     });
-    summary.characters = each(characters_of.of(row.series_id), [&](const CharacterRow& character) {
+    summary.characters = summarise_each(characters_of.of(row.series_id), [&](const CharacterRow& character) {
       return SyncedSeriesCharacter{
           character.character_id, names.name(character.first_name), character.last_update,
-          named<SyncedSeriesCharacterAttribute>(names, attributes_of.of(character.character_id),
+          named_records<SyncedSeriesCharacterAttribute>(names, attributes_of.of(character.character_id),
                                                 &AttributeRow::attr_id, &AttributeRow::attribute_name)};
     });
-    summary.worlds = each(worlds_of.of(row.series_id), [&](const WorldRow& world) {
+    summary.worlds = summarise_each(worlds_of.of(row.series_id), [&](const WorldRow& world) {
       return SyncedSeriesWorld{world.world_id, names.name(world.name), world.last_update,
-                               named<SyncedSeriesWorldElement>(names, world_elements_of.of(world.world_id),
+                               named_records<SyncedSeriesWorldElement>(names, world_elements_of.of(world.world_id),
                                                                &WorldElementRow::element_id, &WorldElementRow::name)};
     });
-    summary.locations = each(locations_of.of(row.series_id), [&](const LocationRow& location) {
+    summary.locations = summarise_each(locations_of.of(row.series_id), [&](const LocationRow& location) {
       return SyncedSeriesLocation{
           location.loc_id, names.name(location.loc_name), location.last_update,
-          each(elements_of.of(location.loc_id), [&](const ElementRow& element) {
+          summarise_each(elements_of.of(location.loc_id), [&](const ElementRow& element) {
             return SyncedSeriesLocationElement{
                 element.element_id, names.name(element.element_name), element.last_update,
-                named<SyncedSeriesLocationSubElement>(names, sub_elements_of.of(element.element_id),
+                named_records<SyncedSeriesLocationSubElement>(names, sub_elements_of.of(element.element_id),
                                                       &SubElementRow::sub_element_id, &SubElementRow::sub_elem_name)};
           })};
     });
     summary.spells =
-        named<SyncedSeriesSpell>(names, spells_of.of(row.series_id), &SpellRow::spell_id, &SpellRow::name);
+        named_records<SyncedSeriesSpell>(names, spells_of.of(row.series_id), &SpellRow::spell_id, &SpellRow::name);
     summary.spellTags =
-        named<SyncedSeriesSpellTag>(names, spell_tags_of.of(row.series_id), &SpellTagRow::tag_id, &SpellTagRow::name);
-    summary.notes = stamps<SyncedNote>(notes_of.of(row.series_id), &NoteRow::note_id);
-    summary.noteTags = stamps<SyncedNoteTag>(note_tags_of.of(row.series_id), &NoteTagRow::tag_id);
+        named_records<SyncedSeriesSpellTag>(names, spell_tags_of.of(row.series_id), &SpellTagRow::tag_id, &SpellTagRow::name);
+    summary.notes = stamp_records<SyncedNote>(notes_of.of(row.series_id), &NoteRow::note_id);
+    summary.noteTags = stamp_records<SyncedNoteTag>(note_tags_of.of(row.series_id), &NoteTagRow::tag_id);
     summaries.push_back(std::move(summary));
   }
   return summaries;
