@@ -529,6 +529,31 @@ export interface BookSpellsTable {
   last_update: number;
 }
 
+export interface BookSyncCompare {
+  id: string;
+  chapters: string[];
+  chapterContents: string[];
+  chapterInfos: string[];
+  characters: string[];
+  characterAttributes: string[];
+  locations: string[];
+  locationElements: string[];
+  locationSubElements: string[];
+  worlds: string[];
+  worldElements: string[];
+  incidents: string[];
+  plotPoints: string[];
+  issues: string[];
+  actSummaries: string[];
+  guideLine: boolean;
+  aiGuideLine: boolean;
+  bookTools: boolean;
+  spells: string[];
+  spellTags: string[];
+  notes: string[];
+  noteTags: string[];
+}
+
 export interface BookTags {
   characters: Tag[];
   locations: Tag[];
@@ -764,6 +789,34 @@ export interface CompleteBook {
   spellTags: BookSpellTagsTable[];
   notes: NoteTable[];
   noteTags: NoteTagTable[];
+}
+
+export interface CompleteSeriesInput {
+  series: SeriesTableInput[];
+  seriesBooks: SeriesBooksTable[];
+  seriesCharacters: SeriesCharactersTableInput[];
+  seriesCharacterAttributes: SeriesCharacterAttributesTable[];
+  seriesWorlds: SeriesWorldsTableInput[];
+  seriesWorldElements: SeriesWorldElementsTableInput[];
+  seriesLocations: SeriesLocationsTable[];
+  seriesLocationElements: SeriesLocationElementsTableInput[];
+  seriesLocationSubElements: SeriesLocationSubElementsTableInput[];
+  seriesSpells: SeriesSpellsTableInput[];
+  seriesSpellTags: SeriesSpellTagsTableInput[];
+}
+
+export interface CompleteSeries {
+  series: SeriesTable[];
+  seriesBooks: SeriesBooksTable[];
+  seriesCharacters: SeriesCharactersTable[];
+  seriesCharacterAttributes: SeriesCharacterAttributesTable[];
+  seriesWorlds: SeriesWorldsTable[];
+  seriesWorldElements: SeriesWorldElementsTable[];
+  seriesLocations: SeriesLocationsTable[];
+  seriesLocationElements: SeriesLocationElementsTable[];
+  seriesLocationSubElements: SeriesLocationSubElementsTable[];
+  seriesSpells: SeriesSpellsTable[];
+  seriesSpellTags: SeriesSpellTagsTable[];
 }
 
 export interface CreateBookData {
@@ -1346,6 +1399,22 @@ export interface SeriesBookProps {
   coverImage: string | null;
 }
 
+export interface SeriesBooksTable {
+  seriesId: string;
+  bookId: string;
+  bookOrder: number;
+  lastUpdate: number;
+}
+
+export interface SeriesCharacterAttributesTable {
+  attrId: string;
+  characterId: string;
+  userId: string;
+  attributeName: string;
+  attributeValue: string;
+  lastUpdate: number;
+}
+
 export interface SeriesCharacterListProps {
   id: string;
   name: string;
@@ -1410,6 +1479,58 @@ export interface SeriesCharacterPropsPost {
   color?: string | null;
 }
 
+export interface SeriesCharactersTableInput {
+  characterId: string;
+  seriesId: string;
+  userId: string;
+  firstName: string;
+  lastName?: string | null;
+  nickname?: string | null;
+  age?: number | null;
+  gender?: string | null;
+  species?: string | null;
+  nationality?: string | null;
+  status?: string | null;
+  title?: string | null;
+  category: string;
+  image?: string | null;
+  role?: string | null;
+  biography?: string | null;
+  history?: string | null;
+  speechPattern?: string | null;
+  catchphrase?: string | null;
+  residence?: string | null;
+  notes?: string | null;
+  color?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesCharactersTable {
+  characterId: string;
+  seriesId: string;
+  userId: string;
+  firstName: string;
+  lastName: string | null;
+  nickname: string | null;
+  age: number | null;
+  gender: string | null;
+  species: string | null;
+  nationality: string | null;
+  status: string | null;
+  title: string | null;
+  category: string;
+  image: string | null;
+  role: string | null;
+  biography: string | null;
+  history: string | null;
+  speechPattern: string | null;
+  catchphrase: string | null;
+  residence: string | null;
+  notes: string | null;
+  color: string | null;
+  lastUpdate: number;
+}
+
 export interface SeriesDetailProps {
   id: string;
   name: string;
@@ -1434,6 +1555,26 @@ export interface SeriesLocationElementProps {
   subElements: SeriesLocationSubElementProps[];
 }
 
+export interface SeriesLocationElementsTableInput {
+  elementId: string;
+  locationId: string;
+  userId: string;
+  elementName: string;
+  originalName: string;
+  elementDescription?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesLocationElementsTable {
+  elementId: string;
+  locationId: string;
+  userId: string;
+  elementName: string;
+  originalName: string;
+  elementDescription: string | null;
+  lastUpdate: number;
+}
+
 export interface SeriesLocationListProps {
   id: string;
   name: string;
@@ -1444,6 +1585,35 @@ export interface SeriesLocationSubElementProps {
   id: string;
   name: string;
   description: string;
+}
+
+export interface SeriesLocationSubElementsTableInput {
+  subElementId: string;
+  elementId: string;
+  userId: string;
+  subElemName: string;
+  originalName: string;
+  subElemDescription?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesLocationSubElementsTable {
+  subElementId: string;
+  elementId: string;
+  userId: string;
+  subElemName: string;
+  originalName: string;
+  subElemDescription: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesLocationsTable {
+  locId: string;
+  seriesId: string;
+  userId: string;
+  locName: string;
+  locOriginalName: string;
+  lastUpdate: number;
 }
 
 export interface SeriesSpellDetailProps {
@@ -1476,6 +1646,58 @@ export interface SeriesSpellTagProps {
   color: string | null;
 }
 
+export interface SeriesSpellTagsTableInput {
+  tagId: string;
+  seriesId: string;
+  userId: string;
+  name: string;
+  hashedName: string;
+  color?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesSpellTagsTable {
+  tagId: string;
+  seriesId: string;
+  userId: string;
+  name: string;
+  hashedName: string;
+  color: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesSpellsTableInput {
+  spellId: string;
+  seriesId: string;
+  userId: string;
+  name: string;
+  nameHash: string;
+  description: string;
+  appearance: string;
+  tags: string;
+  powerLevel?: string | null;
+  components?: string | null;
+  limitations?: string | null;
+  notes?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesSpellsTable {
+  spellId: string;
+  seriesId: string;
+  userId: string;
+  name: string;
+  nameHash: string;
+  description: string;
+  appearance: string;
+  tags: string;
+  powerLevel: string | null;
+  components: string | null;
+  limitations: string | null;
+  notes: string | null;
+  lastUpdate: number;
+}
+
 export interface SeriesSyncUploadPayload {
   type: string;
   bookElementId: string;
@@ -1488,10 +1710,52 @@ export interface SeriesSyncUploadResponse {
   updatedCount: number;
 }
 
+export interface SeriesTableInput {
+  seriesId: string;
+  userId: string;
+  name: string;
+  hashedName: string;
+  description?: string | null;
+  coverImage?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesTable {
+  seriesId: string;
+  userId: string;
+  name: string;
+  hashedName: string;
+  description: string | null;
+  coverImage: string | null;
+  lastUpdate: number;
+}
+
 export interface SeriesWorldElementProps {
   id: string;
   name: string;
   description: string;
+}
+
+export interface SeriesWorldElementsTableInput {
+  elementId: string;
+  worldId: string;
+  userId: string;
+  elementType: number;
+  name: string;
+  originalName: string;
+  description?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesWorldElementsTable {
+  elementId: string;
+  worldId: string;
+  userId: string;
+  elementType: number;
+  name: string;
+  originalName: string;
+  description: string | null;
+  lastUpdate: number;
 }
 
 export interface SeriesWorldListProps {
@@ -1523,6 +1787,34 @@ export interface SeriesWorldUpdateProps {
   economy?: string | null;
   religion?: string | null;
   languages?: string | null;
+}
+
+export interface SeriesWorldsTableInput {
+  worldId: string;
+  seriesId: string;
+  userId: string;
+  name: string;
+  hashedName: string;
+  history?: string | null;
+  politics?: string | null;
+  economy?: string | null;
+  religion?: string | null;
+  languages?: string | null;
+  lastUpdate: number;
+}
+
+export interface SeriesWorldsTable {
+  worldId: string;
+  seriesId: string;
+  userId: string;
+  name: string;
+  hashedName: string;
+  history: string | null;
+  politics: string | null;
+  economy: string | null;
+  religion: string | null;
+  languages: string | null;
+  lastUpdate: number;
 }
 
 export interface SpellData {
@@ -1580,6 +1872,233 @@ export interface SyncUserData {
   userId: string;
   username: string;
   email: string;
+}
+
+export interface SyncedAIGuideLine {
+  lastUpdate: number;
+}
+
+export interface SyncedActSummary {
+  id: string;
+  lastUpdate: number;
+}
+
+export interface SyncedBookFull {
+  id: string;
+  title: string;
+  subTitle: string | null;
+  lastUpdate: number;
+  chapters: SyncedChapterFull[];
+  characters: SyncedCharacterFull[];
+  locations: SyncedLocationFull[];
+  worlds: SyncedWorldFull[];
+  incidents: SyncedIncident[];
+  plotPoints: SyncedPlotPoint[];
+  issues: SyncedIssue[];
+  actSummaries: SyncedActSummary[];
+  guideLine: SyncedGuideLine | null;
+  aiGuideLine: SyncedAIGuideLine | null;
+  bookTools: SyncedBookTools | null;
+  spells: SyncedSpell[];
+  spellTags: SyncedSpellTag[];
+  notes: SyncedNote[];
+  noteTags: SyncedNoteTag[];
+}
+
+export interface SyncedBookTools {
+  lastUpdate: number;
+  charactersEnabled: boolean;
+  worldsEnabled: boolean;
+  locationsEnabled: boolean;
+  spellsEnabled: boolean;
+  notesEnabled: boolean;
+}
+
+export interface SyncedChapterContent {
+  id: string;
+  lastUpdate: number;
+}
+
+export interface SyncedChapterFull {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  contents: SyncedChapterContent[];
+  info: SyncedChapterInfo | null;
+}
+
+export interface SyncedChapterInfo {
+  id: string;
+  lastUpdate: number;
+}
+
+export interface SyncedCharacterAttribute {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedCharacterFull {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  attributes: SyncedCharacterAttribute[];
+}
+
+export interface SyncedGuideLine {
+  lastUpdate: number;
+}
+
+export interface SyncedIncident {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedIssue {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedLocationElement {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  subElements: SyncedLocationSubElement[];
+}
+
+export interface SyncedLocationFull {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  elements: SyncedLocationElement[];
+}
+
+export interface SyncedLocationSubElement {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedNote {
+  id: string;
+  lastUpdate: number;
+}
+
+export interface SyncedNoteTag {
+  id: string;
+  lastUpdate: number;
+}
+
+export interface SyncedPlotPoint {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSeries {
+  id: string;
+  name: string;
+  description: string | null;
+  lastUpdate: number;
+  books: SyncedSeriesBook[];
+  characters: SyncedSeriesCharacter[];
+  worlds: SyncedSeriesWorld[];
+  locations: SyncedSeriesLocation[];
+  spells: SyncedSeriesSpell[];
+  spellTags: SyncedSeriesSpellTag[];
+  notes: SyncedNote[];
+  noteTags: SyncedNoteTag[];
+}
+
+export interface SyncedSeriesBook {
+  bookId: string;
+  order: number;
+  lastUpdate: number;
+}
+
+export interface SyncedSeriesCharacter {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  attributes: SyncedSeriesCharacterAttribute[];
+}
+
+export interface SyncedSeriesCharacterAttribute {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSeriesLocation {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  elements: SyncedSeriesLocationElement[];
+}
+
+export interface SyncedSeriesLocationElement {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  subElements: SyncedSeriesLocationSubElement[];
+}
+
+export interface SyncedSeriesLocationSubElement {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSeriesSpell {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSeriesSpellTag {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSeriesWorld {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  elements: SyncedSeriesWorldElement[];
+}
+
+export interface SyncedSeriesWorldElement {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSpell {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedSpellTag {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedWorldElement {
+  id: string;
+  name: string;
+  lastUpdate: number;
+}
+
+export interface SyncedWorldFull {
+  id: string;
+  name: string;
+  lastUpdate: number;
+  elements: SyncedWorldElement[];
 }
 
 export interface Tag {
@@ -2190,6 +2709,14 @@ export interface BackEndCommands {
     args: { data: GetSpellTagsData; };
     answer: SpellTagProps[];
   };
+  get_synced_books: {
+    args: Record<string, never>;
+    answer: SyncedBookFull[];
+  };
+  get_synced_series: {
+    args: Record<string, never>;
+    answer: SyncedSeries[];
+  };
   get_token: {
     args: Record<string, never>;
     answer: string | null;
@@ -2298,9 +2825,25 @@ export interface BackEndCommands {
     args: { data: CompleteBookInput; };
     answer: boolean;
   };
+  sync_book_to_server: {
+    args: { data: BookSyncCompare; };
+    answer: CompleteBook;
+  };
   sync_save_book: {
     args: { data: CompleteBookInput; };
     answer: boolean;
+  };
+  sync_save_series: {
+    args: { data: CompleteSeriesInput; };
+    answer: boolean;
+  };
+  sync_series_to_client: {
+    args: { data: CompleteSeriesInput; };
+    answer: boolean;
+  };
+  sync_series_to_server: {
+    args: { seriesId: string; };
+    answer: CompleteSeries;
   };
   sync_user: {
     args: { data: SyncUserData; };
@@ -2389,6 +2932,10 @@ export interface BackEndCommands {
   upload_book_to_server: {
     args: { bookId: string; };
     answer: CompleteBook;
+  };
+  upload_series_to_server: {
+    args: { seriesId: string; };
+    answer: CompleteSeries;
   };
 }
 
@@ -2479,6 +3026,8 @@ export const backEndCommandNames = [
   'get_spell_detail',
   'get_spell_list',
   'get_spell_tags',
+  'get_synced_books',
+  'get_synced_series',
   'get_token',
   'get_tombstones_since',
   'get_user_encryption_key',
@@ -2506,7 +3055,11 @@ export const backEndCommandNames = [
   'series_sync_upload',
   'set_token',
   'sync_book_to_client',
+  'sync_book_to_server',
   'sync_save_book',
+  'sync_save_series',
+  'sync_series_to_client',
+  'sync_series_to_server',
   'sync_user',
   'update_ai_guideline',
   'update_book_basic_info',
@@ -2529,4 +3082,5 @@ export const backEndCommandNames = [
   'update_user_info',
   'update_world',
   'upload_book_to_server',
+  'upload_series_to_server',
 ] as const;
