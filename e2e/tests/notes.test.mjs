@@ -77,6 +77,54 @@ async function writeNote(scope, say, { title, content, scopeButton, newTag, pick
 
 const rowNames = async (scope) => scope.locator('button.group').evaluateAll((rows) => rows.map((row) => row.querySelector('span span')?.textContent));
 
+// "Port" written on the book with a new tag "Indice", "Légendes" on the
+// series with "Indice" and a new "Mythe"; then the store as `list` reads
+// it holds both with their owners and tags. Answers the listing.
+async function writeBookAndSeriesNotes(page, dialog, say, { list, bookId, seriesId, portContent, editorPicture }) {
+  await writeNote(dialog, say, { title: 'Port', content: portContent, newTag: 'Indice' });
+  await dialog.getByRole('button', { name: say.create, exact: true }).click();
+  await dialog.getByRole('button', { name: /Port/ }).waitFor();
+  await writeNote(dialog, say, { title: 'Légendes', content: 'Les anciens.', scopeButton: say.series, pick: ['Indice'], newTag: 'Mythe' });
+  if (editorPicture) await picture(page, editorPicture);
+  await dialog.getByRole('button', { name: say.create, exact: true }).click();
+  await dialog.getByRole('button', { name: /Légendes/ }).waitFor();
+  const listed = await list();
+  assert.deepEqual(listed.notes.map((note) => [note.title, note.bookId, note.seriesId, note.tags.map((tag) => tag.name)]), [
+    ['Port', bookId, null, ['Indice']],
+    ['Légendes', null, seriesId, ['Indice', 'Mythe']],
+  ]);
+  return listed;
+}
+
+// The tag selector: "Mythe" leaves "Légendes" alone, "all" both notes.
+async function filterByTag(dialog, say) {
+  await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: 'Mythe' });
+  await eventually(async () => JSON.stringify(await rowNames(dialog)) === '["Légendes"]');
+  await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: say.allTags });
+  await eventually(async () => (await rowNames(dialog)).length === 2);
+}
+
+// The open note moved to the series and back, each move seen in the store;
+// `onSeries` runs while it belongs to the series.
+async function moveToSeriesAndBack(dialog, say, { list, noteId, bookId, seriesId, onSeries = async () => {} }) {
+  const owner = async () => (await list()).notes.find((note) => note.id === noteId);
+  await dialog.getByRole('button', { name: say.series, exact: true }).click();
+  await eventually(async () => (await owner()).seriesId === seriesId);
+  await onSeries();
+  await dialog.getByRole('button', { name: say.book, exact: true }).click();
+  await eventually(async () => (await owner()).bookId === bookId);
+  await dialog.getByRole('button', { name: say.back, exact: true }).click();
+}
+
+// The first tag of the tag manager ("Indice", the book's) deleted while
+// the series is the owner chosen for new notes.
+async function deleteFirstTag(page, dialog, say) {
+  await dialog.getByRole('button', { name: say.manage }).click();
+  await dialog.getByRole('button', { name: 'Supprimer le tag' }).first().click();
+  await page.getByRole('dialog', { name: 'Supprimer le tag' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
+  await notice(page, 'success', 'Tag supprimé avec succès.').waitFor();
+}
+
 describe('notes', () => {
   it('on a server book of a series: tags on both owners, filtered, moved and back, a book tag deleted from the series scope', async () => {
     const user = await libraryUser(run);
@@ -86,55 +134,32 @@ describe('notes', () => {
     await openBook(page, 'Les Brumes', 'Chroniques', 'fr');
     const dialog = await openNotePage(page, say);
 
-    await writeNote(dialog, say, { title: 'Port', content: 'Le port au matin.\nDes mouettes.', newTag: 'Indice' });
-    await dialog.getByRole('button', { name: say.create, exact: true }).click();
-    await dialog.getByRole('button', { name: /Port/ }).waitFor();
-    await writeNote(dialog, say, { title: 'Légendes', content: 'Les anciens.', scopeButton: say.series, pick: ['Indice'], newTag: 'Mythe' });
-    await picture(page, 'notes-editor-fr-dark');
-    await dialog.getByRole('button', { name: say.create, exact: true }).click();
-    await dialog.getByRole('button', { name: /Légendes/ }).waitFor();
-
     const list = async () => serviceCall(run, 'GET', `note/list?bookid=${bookId}&seriesid=${seriesId}`, user.token);
-    let listed = await list();
-    assert.deepEqual(listed.notes.map((note) => [note.title, note.bookId, note.seriesId, note.tags.map((tag) => tag.name)]), [
-      ['Port', bookId, null, ['Indice']],
-      ['Légendes', null, seriesId, ['Indice', 'Mythe']],
-    ]);
+    const listed = await writeBookAndSeriesNotes(page, dialog, say, {
+      list, bookId, seriesId, portContent: 'Le port au matin.\nDes mouettes.', editorPicture: 'notes-editor-fr-dark',
+    });
     const ownerOf = async (name) => {
       const tags = await serviceCall(run, 'GET', `note/list?bookid=${bookId}`, user.token);
       return tags.tags.some((tag) => tag.name === name) ? 'book' : 'series';
     };
     assert.deepEqual([await ownerOf('Indice'), await ownerOf('Mythe')], ['book', 'series']);
-
-    // the tag selector
-    await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: 'Mythe' });
-    await eventually(async () => JSON.stringify(await rowNames(dialog)) === '["Légendes"]');
-    await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: say.allTags });
-    await eventually(async () => (await rowNames(dialog)).length === 2);
+    await filterByTag(dialog, say);
     await picture(page, 'notes-list-fr-dark');
 
-    // to the series and back
     const port = listed.notes[0].id;
     await dialog.getByRole('button', { name: /Port/ }).click();
     await dialog.getByText('Des mouettes.', { exact: false }).waitFor();
     await picture(page, 'notes-detail-fr-dark');
-    await dialog.getByRole('button', { name: say.series, exact: true }).click();
-    await eventually(async () => (await list()).notes.find((note) => note.id === port).seriesId === seriesId);
-    assert.equal((await serviceCall(run, 'GET', `note/list?bookid=${bookId}`, user.token)).notes.length, 0);
-    await dialog.getByRole('button', { name: say.book, exact: true }).click();
-    await eventually(async () => (await list()).notes.find((note) => note.id === port).bookId === bookId);
-    await dialog.getByRole('button', { name: say.back, exact: true }).click();
+    await moveToSeriesAndBack(dialog, say, {
+      list, noteId: port, bookId, seriesId,
+      onSeries: async () => assert.equal((await serviceCall(run, 'GET', `note/list?bookid=${bookId}`, user.token)).notes.length, 0),
+    });
 
-    // The series is still the owner chosen for new notes; "Indice" is the book's.
-    await dialog.getByRole('button', { name: say.manage }).click();
-    await dialog.getByRole('button', { name: 'Supprimer le tag' }).first().click();
-    await page.getByRole('dialog', { name: 'Supprimer le tag' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
-    await notice(page, 'success', 'Tag supprimé avec succès.').waitFor();
+    await deleteFirstTag(page, dialog, say);
     const deletion = (await run.service.requests({ path: 'note/tag/delete' }))[0];
     assert.deepEqual([deletion.body.ownerType, deletion.body.ownerId], ['series', seriesId]);
     assert.deepEqual((await serviceCall(run, 'GET', `note/detail?noteid=${port}`, user.token)).tags, []);
-    listed = await list();
-    assert.deepEqual(listed.tags.map((tag) => tag.name), ['Mythe']);
+    assert.deepEqual((await list()).tags.map((tag) => tag.name), ['Mythe']);
 
     // the right bar's panel
     await dialog.getByRole('button', { name: say.back, exact: true }).click();
@@ -157,45 +182,22 @@ describe('notes', () => {
     await openBook(page, 'Carnet local', 'Série locale', 'fr');
     const dialog = await openNotePage(page, say);
 
-    await writeNote(dialog, say, { title: 'Port', content: 'Le port au matin.', newTag: 'Indice' });
-    await dialog.getByRole('button', { name: say.create, exact: true }).click();
-    await dialog.getByRole('button', { name: /Port/ }).waitFor();
-    await writeNote(dialog, say, { title: 'Légendes', content: 'Les anciens.', scopeButton: say.series, pick: ['Indice'], newTag: 'Mythe' });
-    await dialog.getByRole('button', { name: say.create, exact: true }).click();
-    await dialog.getByRole('button', { name: /Légendes/ }).waitFor();
-
     const list = async () => command(run.program, 'get_note_list', { data: { bookId, seriesId } });
-    let listed = await list();
-    assert.deepEqual(listed.notes.map((note) => [note.title, note.bookId, note.seriesId, note.tags.map((tag) => tag.name)]), [
-      ['Port', bookId, null, ['Indice']],
-      ['Légendes', null, seriesId, ['Indice', 'Mythe']],
-    ]);
+    const listed = await writeBookAndSeriesNotes(page, dialog, say, { list, bookId, seriesId, portContent: 'Le port au matin.' });
     const bookTags = (await command(run.program, 'get_note_list', { data: { bookId, seriesId: null } })).tags;
     assert.deepEqual(bookTags.map((tag) => tag.name), ['Indice']);
-
-    await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: 'Mythe' });
-    await eventually(async () => JSON.stringify(await rowNames(dialog)) === '["Légendes"]');
-    await dialog.getByRole('combobox', { name: say.allTags }).selectOption({ label: say.allTags });
-    await eventually(async () => (await rowNames(dialog)).length === 2);
+    await filterByTag(dialog, say);
 
     const port = listed.notes[0].id;
     await dialog.getByRole('button', { name: /Port/ }).click();
     await dialog.getByText('Le port au matin.').waitFor();
-    await dialog.getByRole('button', { name: say.series, exact: true }).click();
-    await eventually(async () => (await list()).notes.find((note) => note.id === port).seriesId === seriesId);
-    await dialog.getByRole('button', { name: say.book, exact: true }).click();
-    await eventually(async () => (await list()).notes.find((note) => note.id === port).bookId === bookId);
-    await dialog.getByRole('button', { name: say.back, exact: true }).click();
+    await moveToSeriesAndBack(dialog, say, { list, noteId: port, bookId, seriesId });
 
-    // The series is the owner chosen for new notes; "Indice" is the book's.
-    await dialog.getByRole('button', { name: say.manage }).click();
-    await dialog.getByRole('button', { name: 'Supprimer le tag' }).first().click();
-    await page.getByRole('dialog', { name: 'Supprimer le tag' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
-    await notice(page, 'success', 'Tag supprimé avec succès.').waitFor();
+    await deleteFirstTag(page, dialog, say);
     assert.deepEqual((await command(run.program, 'get_note_detail', { data: { noteId: port } })).tags, []);
-    listed = await list();
-    assert.deepEqual(listed.tags.map((tag) => tag.name), ['Mythe']);
-    assert.deepEqual(listed.notes.map((note) => note.tags.map((tag) => tag.name)), [[], ['Mythe']]);
+    const after = await list();
+    assert.deepEqual(after.tags.map((tag) => tag.name), ['Mythe']);
+    assert.deepEqual(after.notes.map((note) => note.tags.map((tag) => tag.name)), [[], ['Mythe']]);
     const tombstones = await command(run.program, 'get_tombstones_since', { since: 0 });
     assert.deepEqual(tombstones.map((t) => t.table_name), ['note_tags']);
 

@@ -106,4 +106,26 @@ describe('AI settings page', () => {
     assert.deepEqual([sent.body.plotSummary, sent.body.verbTense], ['Un phare, une lettre.', '4']);
     await eventually(async () => (await page_.getByRole('combobox', { name: 'Temps des verbes' }).inputValue()) === '4');
   });
+
+  it('pictures in English: both tabs of the page', async () => {
+    await libraryUser(run);
+    const { books } = await run.service.seedLibrary({ books: [{ title: 'The Tides' }] });
+    run.standIn.store.ai.settings.set(books[0].bookId, { advancedPrompt: 'Always in the present tense.' });
+    run.standIn.store.ai.guidelines.set(books[0].bookId, { globalResume: 'A lighthouse keeper finds a letter.', atmosphere: 'Misty', verbeTense: 2 });
+    const page = await openMain(run, { lang: 'en' });
+    await libraryShown(page, 'en');
+    await page.getByRole('button', { name: 'The Tides', exact: true }).click();
+    await page.waitForURL('**/book/*');
+    await page.getByRole('button', { name: 'Book settings' }).click();
+    const settings = page.getByRole('dialog', { name: 'Book settings' });
+    await settings.getByRole('button', { name: 'Sorvane (AI)', exact: true }).click();
+    const page_ = settings.getByTestId('sorvane-setting');
+    await eventually(async () => (await page_.getByRole('textbox').first().inputValue()) === 'Always in the present tense.');
+    await settle(page);
+    await saveScreenshot(page, 'sorvane-setting-ghostwriter-en');
+    await page_.getByRole('tab', { name: 'Guideline' }).click();
+    await eventually(async () => (await page_.locator('textarea').first().inputValue()) === 'A lighthouse keeper finds a letter.');
+    await settle(page);
+    await saveScreenshot(page, 'sorvane-setting-guideline-en');
+  });
 });

@@ -1,16 +1,38 @@
 // The AI writing tools in the editor against the stand-in: the ghost
 // writer's passage previewed while it streams, inserted as text and saved;
-// Stop closing the connection without a cost; inspiration ideas.
+// Stop closing the connection without a cost; inspiration ideas; version 3
+// refined with the book's tags of every kind, the result inserted.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import { editorOf, settle } from '../support/books.mjs';
 import { saveScreenshot, useProgram } from '../support/fixture.mjs';
 import { eventually } from '../support/page-trace.mjs';
+import { serviceCall } from '../support/library.mjs';
 import { openServerChapter, rightPanel, saved, streamsOf } from '../support/sorvane.mjs';
 
 const run = useProgram();
 const textOf = (node) => (node.text ?? '') + (node.content ?? []).map(textOf).join('');
+const chooseVersion = (page, version) => page.locator('select', { has: page.locator('option[value="5"]') }).selectOption(String(version));
+
+// One entry of each kind the book tags offer, kept by the service for the
+// book: a character, a location element, a spell and a world element.
+async function storyBible(token, bookId) {
+  const post = (path, body) => serviceCall(run, 'POST', path, token, body);
+  const character = await post('character/add', { bookId, character: { name: 'Élise', lastName: 'Marin', category: 'main' } });
+  const section = await post('location/section/add', { bookId, locationName: 'Côte' });
+  const location = await post('location/element/add', { bookId, locationId: section, elementName: 'Phare' });
+  const spell = await post('spell/add', { bookId, name: 'Lanterne', description: '', appearance: '', tags: [] });
+  const world = await post('book/world/add', { bookId, worldName: 'Aerth' });
+  const law = await post('book/world/element/add', { worldId: world, elementName: 'Loi des marées', elementType: 'laws' });
+  return { characters: [character], locations: [location], objects: [spell], worldElements: [law] };
+}
+
+// In a tag field of the refine view, a search and its one suggestion chosen.
+async function pickTag(view, field, search, label) {
+  await view.getByRole('textbox', { name: field, exact: true }).fill(search);
+  await view.getByRole('listbox', { name: field }).getByRole('button', { name: label, exact: true }).click();
+}
 
 async function openGhostWriter(page, lang = 'fr') {
   await page.getByRole('button', { name: lang === 'en' ? 'Ghost Writer' : 'Écrivain Fantôme', exact: true }).click();
@@ -91,8 +113,48 @@ describe('writing tools', () => {
     await saveScreenshot(page, 'sorvane-inspiration-fr');
   });
 
-  it('pictures of the ghost writer in English', async () => {
-    const { page } = await openServerChapter(run, { lang: 'en' });
+  it('refines version 3 with a tag of every kind of the book, previews the text and inserts it', async () => {
+    const { user, book, chapter, page } = await openServerChapter(run, { versions: { 2: saved('Le brouillon.'), 3: saved('La mer montait.') } });
+    const tags = await storyBible(user.token, book.bookId);
+    await chooseVersion(page, 3);
+    const panel = page.getByTestId('corrector-panel');
+    await panel.getByRole('button', { name: 'Perfectionner', exact: true }).click();
+    const view = page.getByTestId('refine-view');
+    await view.getByRole('button', { name: "Style d'écriture", exact: true }).click();
+    await view.getByRole('textbox', { name: 'Ton et atmosphère' }).fill('brumeux');
+    await view.getByRole('button', { name: 'Tags contextuels', exact: true }).click();
+    await pickTag(view, 'Personnages', 'éli', 'Élise Marin');
+    await pickTag(view, 'Lieux', 'pha', 'Phare');
+    await pickTag(view, 'Objets', 'lant', 'Lanterne');
+    await pickTag(view, 'Éléments mondiaux', 'marée', 'Loi des marées');
+    await view.getByRole('textbox', { name: 'Spécifications' }).fill('Des phrases plus courtes.');
+    await settle(page);
+    await saveScreenshot(page, 'refine-view-fr');
+    await view.getByRole('button', { name: 'Perfectionner', exact: true }).click();
+
+    const dialog = page.getByRole('dialog', { name: 'Extrait généré' });
+    await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
+    assert.equal(await dialog.getByTestId('generated-text').innerText(), 'Version perfectionnée de « Le départ », ton brumeux.\n\nLa phrase coule mieux, et la suivante aussi.');
+    const [sent] = await run.service.requests({ path: 'sorvane/refine' });
+    assert.deepEqual(sent.body, {
+      chapterId: chapter.chapterId, bookId: book.bookId, toneAndAtmosphere: 'brumeux', advancedPrompt: 'Des phrases plus courtes.',
+      tags, useExplicit: false, useSmart: false,
+    });
+    assert.deepEqual(Object.keys(sent.body), ['chapterId', 'bookId', 'toneAndAtmosphere', 'advancedPrompt', 'tags', 'useExplicit', 'useSmart']);
+    assert.equal((await run.service.requests({ path: 'book/tags' }))[0].query.bookId, book.bookId);
+    await page.getByText('118 crédits').waitFor();
+    await saveScreenshot(page, 'refine-preview-fr');
+
+    await dialog.getByRole('button', { name: 'Insérer' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    await eventually(async () => (await editorOf(page).innerText()).includes('La phrase coule mieux'));
+    assert.deepEqual((await editorOf(page).locator('p').allInnerTexts()).map((text) => text.trim()).filter(Boolean), [
+      'La mer montait.', 'Version perfectionnée de « Le départ », ton brumeux.', 'La phrase coule mieux, et la suivante aussi.',
+    ]);
+  });
+
+  it('pictures in English: the ghost writer and inspiration', async () => {
+    const { page } = await openServerChapter(run, { lang: 'en', versions: { 2: saved('It rains on the town.') } });
     const panel = await openGhostWriter(page, 'en');
     await saveScreenshot(page, 'ghost-writer-panel-en');
     await panel.getByRole('button', { name: 'Generate' }).click();
@@ -100,5 +162,16 @@ describe('writing tools', () => {
     await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
     await settle(page);
     await saveScreenshot(page, 'ghost-writer-preview-en');
+    await dialog.getByRole('button', { name: 'Insert' }).click();
+    await dialog.waitFor({ state: 'detached' });
+
+    const assistant = await rightPanel(page, 'Sorvane');
+    await assistant.getByRole('button', { name: 'Inspiration' }).click();
+    await assistant.getByRole('heading', { name: 'Inspire me' }).waitFor();
+    await assistant.getByRole('textbox', { name: 'How would you like to be inspired?' }).fill('a rival');
+    await assistant.getByRole('button', { name: 'Inspire me' }).click();
+    await assistant.getByRole('heading', { name: 'Inspiration ideas' }).waitFor();
+    await settle(page);
+    await saveScreenshot(page, 'sorvane-inspiration-en');
   });
 });

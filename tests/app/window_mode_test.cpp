@@ -26,6 +26,7 @@
 #include "support/served_program.hpp"
 #include "support/stand_in_service.hpp"
 #include "support/window_close_request.hpp"
+#include "support/x_clipboard.hpp"
 
 namespace {
 
@@ -62,6 +63,11 @@ constexpr int editor_text_x = 290, editor_text_y = 199;
 // The web engine's notice about paragraph indents opens over a chapter
 // the first time; its button closes it.
 constexpr int indent_notice_button_x = 718, indent_notice_button_y = 540;
+// On a server book's page: the assistant's button, first of the right bar;
+// in its open panel, the message field and the panel's title.
+constexpr int assistant_button_x = 1172, assistant_button_y = 88;
+constexpr int chat_input_x = 893, chat_input_y = 724;
+constexpr int panel_title_x = 770, panel_title_y = 91;
 constexpr const char* login_title = "Velkora - Connexion";
 
 std::chrono::microseconds processor_time(const rusage& usage) {
@@ -342,6 +348,35 @@ class WindowModeSignIn : public ::testing::Test {
     EXPECT_TRUE(eventually([&] { return is_shown(main_window); }, window_change));
   }
 
+  using EarlierCall = std::function<nlohmann::json(const std::string&, const nlohmann::json&)>;
+
+  // A returning user on `program`'s data folder and keychain, as an earlier
+  // run of the program would have left them (through its own commands in
+  // serve mode): the account signed in, with a PIN. `settings` go to the
+  // stand-in with the account; `more` runs on the earlier program before it ends.
+  void returning_user(const WindowProgram& program, const nlohmann::json& settings = nlohmann::json::object(),
+                      const std::function<void(const EarlierCall&)>& more = {}) {
+    const nlohmann::json account = {{"email", email},     {"password", password},    {"id", account_id},
+                                    {"termsAccepted", true}, {"issueToken", true},
+                                    {"guideTour", {{{"home-basic", true}}, {{"new-first-book", true}}}}};
+    const auto made = service_->control("control", {{"users", {account}}, {"settings", settings}});
+    ASSERT_TRUE(made.is_object()) << "the stand-in refused the account";
+    const std::string token = made["users"][0]["token"];
+    auto environment = pointed_at_service();
+    environment["VELKORA_DATA_DIR"] = program.data_dir().string();
+    test_support::ServedProgram earlier(environment);
+    const EarlierCall ok = [&](const std::string& command, const nlohmann::json& arguments) {
+      const auto answer = earlier.call(command, arguments.dump());
+      EXPECT_EQ(answer.status, 200) << command << " " << answer.raw;
+      return answer.body;
+    };
+    ok("set_token", {{"token", token}});
+    ok("init_user", {{"data", {{"userId", account_id}}}});
+    ok("offline_pin_set", {{"data", {{"pin", "2468"}}}});
+    ok("sync_user", {{"data", {{"userId", account_id}, {"username", "ana"}, {"email", email}}}});
+    if (more) more(ok);
+  }
+
   std::unique_ptr<test_support::StandInService> service_;
 };
 
@@ -421,34 +456,15 @@ TEST_F(WindowModeSignIn, ASocialSignInTakesOnlyTheCallbackOfItsOwnAttempt) {
 // leaves the window open (the page asks first). The next start reads back
 // the saved text, and only that.
 TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
-  const nlohmann::json account = {{"email", email},     {"password", password},    {"id", account_id},
-                                  {"termsAccepted", true}, {"issueToken", true},
-                                  {"guideTour", {{{"home-basic", true}}, {{"new-first-book", true}}}}};
-  const auto made = service_->control("control", {{"users", {account}}});
-  ASSERT_TRUE(made.is_object()) << "the stand-in refused the account";
-  const std::string token = made["users"][0]["token"];
-
   WindowProgram program(pointed_at_service(), false);
-  {
-    auto environment = pointed_at_service();
-    environment["VELKORA_DATA_DIR"] = program.data_dir().string();
-    test_support::ServedProgram earlier(environment);
-    const auto ok = [&](const std::string& command, const nlohmann::json& arguments) {
-      const auto answer = earlier.call(command, arguments.dump());
-      EXPECT_EQ(answer.status, 200) << command << " " << answer.raw;
-      return answer.body;
-    };
-    ok("set_token", {{"token", token}});
-    ok("init_user", {{"data", {{"userId", account_id}}}});
-    ok("offline_pin_set", {{"data", {{"pin", "2468"}}}});
-    ok("sync_user", {{"data", {{"userId", account_id}, {"username", "ana"}, {"email", email}}}});
+  returning_user(program, nlohmann::json::object(), [](const EarlierCall& ok) {
     const std::string book = ok("create_book", {{"data", {{"title", "Les Marées"}, {"subTitle", ""}}}});
     const std::string chapter = ok("add_chapter", {{"data", {{"bookId", book}, {"title", "Le départ"}, {"chapterOrder", 1}}}});
     const nlohmann::json text = {{"type", "doc"},
                                  {"content", {{{"type", "paragraph"}, {"content", {{{"type", "text"}, {"text", "La marée montait."}}}}}}}};
     ok("save_chapter_content", {{"data", {{"chapterId", chapter}, {"version", 2}, {"content", text}, {"totalWordCount", 17}}}});
-    ASSERT_FALSE(::testing::Test::HasFailure());
-  }
+  });
+  ASSERT_FALSE(::testing::Test::HasFailure());
 
   // Opens the book from the library; its page opens the chapter last
   // written, whose text reaches the page in the answer of that command.
@@ -495,6 +511,90 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
   const std::string read_back = open_the_chapter(second_run);
   EXPECT_NE(read_back.find("La marée montait. Le phare veillait."), std::string::npos) << program.read_log().substr(second_run);
   EXPECT_EQ(read_back.find("Sans suite"), std::string::npos) << read_back;
+  expect_no_sanitizer_report(program);
+}
+
+
+// The assistant's chat in the real window: the answer is posted through
+// the shell's HTTP bridge and streamed back one piece at a time, slowly
+// enough to copy what the panel shows while it grows.
+TEST_F(WindowModeSignIn, AStreamedChatAnswerArrivesInPiecesThroughTheHttpBridge) {
+  WindowProgram program(pointed_at_service(), false);
+  returning_user(program, {{"aiStreamDelayMs", 900}});
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  ASSERT_TRUE(service_->control("library", {{"books", {{{"title", "Les Brumes"}, {"sorvaneEnabled", true}}}}}).is_object());
+  program.start();
+  ASSERT_TRUE(program.wait_for_log("ipc main get_books -> {\"ok\":true", page_start)) << program.read_log();
+  const auto main_window = windows_titled(main_title);
+  ASSERT_EQ(main_window.size(), 1u);
+  // Fixed waits, as in the chapter scenario: nothing outside the page says
+  // when it has drawn.
+  std::this_thread::sleep_for(std::chrono::seconds(4));  // the library drawn
+  ASSERT_TRUE(click_at(main_window[0], library_card_x, library_card_y));
+  std::this_thread::sleep_for(std::chrono::seconds(4));  // the book page drawn
+  ASSERT_TRUE(click_at(main_window[0], assistant_button_x, assistant_button_y));
+  std::this_thread::sleep_for(std::chrono::seconds(3));  // the panel open
+  ASSERT_TRUE(click_at(main_window[0], chat_input_x, chat_input_y));
+  ASSERT_TRUE(type("Mon heros doute"));
+  ASSERT_TRUE(press({"Return"}));
+  ASSERT_TRUE(eventually([&] { return !service_->requests("sorvane/chatbot/send").empty(); }, window_change))
+      << "the message was not sent" << program.read_log();
+
+  // What the page shows, copied as a user would: a click beside the text
+  // (the panel's title) leaves the message field, Ctrl+A selects the page,
+  // Ctrl+C copies it.
+  const auto shown_page = [&]() -> std::string {
+    if (!click_at(main_window[0], panel_title_x, panel_title_y) || !press({"ctrl+a", "ctrl+c"})) return {};
+    return test_support::clipboard_text().value_or("");
+  };
+  // The answer's part of it, empty before the first piece.
+  const auto shown_answer = [&]() -> std::string {
+    const std::string page = shown_page();
+    const auto from = page.find("Voici ce que je pense");
+    if (from == std::string::npos) return {};
+    return page.substr(from, page.find("Contexte", from) - from);
+  };
+  const auto chat_streams = [&] {
+    nlohmann::json chats = nlohmann::json::array();
+    for (const auto& each : service_->streams()) {
+      if (each.value("path", "") == "sorvane/chatbot/send") chats.push_back(each);
+    }
+    return chats;
+  };
+  const auto finished = [&] {
+    const auto chats = chat_streams();
+    return !chats.empty() && chats[0].value("finished", false);
+  };
+  std::vector<std::string> seen;
+  const auto deadline = Clock::now() + window_change;
+  while (!finished() && Clock::now() < deadline) {
+    const std::string now = shown_answer();
+    if (!now.empty() && (seen.empty() || now != seen.back())) seen.push_back(now);
+  }
+  ASSERT_TRUE(finished()) << chat_streams().dump() << program.read_log();
+  std::string whole;
+  ASSERT_TRUE(eventually([&] { return (whole = shown_answer()).find("Voir la référence") != std::string::npos; }, window_change))
+      << whole;
+
+  // The pieces the stand-in sent one by one reached the panel as they came:
+  // it showed parts of the answer, each holding more than the one before.
+  const auto chats = chat_streams();
+  ASSERT_EQ(chats.size(), 1u) << chats.dump();
+  EXPECT_FALSE(chats[0]["closedEarly"].get<bool>());
+  EXPECT_GE(chats[0]["piecesSent"].get<int>(), 8);
+  std::vector<std::string> parts;
+  for (const auto& each : seen) {
+    if (each.find("Voir la référence") == std::string::npos) parts.push_back(each);
+  }
+  EXPECT_GE(parts.size(), 2u) << ::testing::PrintToString(seen);
+  for (std::size_t at = 1; at < parts.size(); ++at) EXPECT_GT(parts[at].size(), parts[at - 1].size()) << parts[at];
+  EXPECT_NE(whole.find("une piste à creuser"), std::string::npos) << whole;
+  EXPECT_NE(whole.find("une autre, plus sombre"), std::string::npos) << whole;
+  // The closing piece carried the cost: the credits shown follow it.
+  EXPECT_NE(shown_page().find("118 crédits"), std::string::npos);
+  const auto sent = service_->requests("sorvane/chatbot/send");
+  ASSERT_EQ(sent.size(), 1u) << sent.dump();
+  EXPECT_EQ(sent[0]["body"]["message"], "Mon heros doute");
   expect_no_sanitizer_report(program);
 }
 

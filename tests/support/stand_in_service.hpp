@@ -73,6 +73,17 @@ class StandInService {
     return log.is_object() && log.contains("requests") ? log["requests"] : nlohmann::json::array();
   }
 
+  // The generation streams the service sent, oldest first, each with its
+  // `path`, `piecesSent`, `finished` and `closedEarly`; empty when it
+  // cannot be asked.
+  nlohmann::json streams() const {
+    httplib::Client client("127.0.0.1", port_);
+    const auto answer = client.Get("/__stand-in/streams");
+    if (!answer || answer->status != 200) return nlohmann::json::array();
+    const auto sent = nlohmann::json::parse(answer->body, nullptr, false);
+    return sent.is_object() && sent.contains("streams") ? sent["streams"] : nlohmann::json::array();
+  }
+
  private:
   pid_t pid_ = -1;
   FILE* output_ = nullptr;

@@ -29,16 +29,18 @@ async function handleRequest({ store, log, behaviour, router }, req, res) {
   }
   const url = new URL(req.url, 'http://stand-in');
   const path = decodeURIComponent(url.pathname).replace(/^\/+/, '');
+  const isControl = path.startsWith(CONTROL_PREFIX);
+  const rule = isControl ? null : behaviour.take(req.method, path);
+  if (rule?.cut === 'midway') return cutMidway(req, log, { path, query: url.searchParams });
   const { body, malformed } = await readBody(req);
   const call = { req, path, query: url.searchParams, body };
-  const isControl = path.startsWith(CONTROL_PREFIX);
 
   if (!isControl) {
     log.record(req, call, body);
-    const rule = behaviour.take(req.method, path);
     if (rule?.delayMs > 0) await pause(rule.delayMs);
     if (rule?.drop) return req.socket.destroy();
     if (rule?.respond) return answerAsTold(res, rule.respond);
+    if (rule?.cut === 'after') withholdAnswer(req, res);
   }
   if (malformed) return sendJson(res, 400, { message: 'Malformed JSON body.' });
 
@@ -46,6 +48,28 @@ async function handleRequest({ store, log, behaviour, router }, req, res) {
   if (handler) return handler(call, res);
   if (router.knowsPath(path)) return sendJson(res, 405, { message: 'Method not allowed.' });
   sendJson(res, 404, { message: `No endpoint ${path}.` });
+}
+
+// Reads half of the announced body, then closes the connection: the caller
+// sees its upload fail, and the call is logged without a body.
+async function cutMidway(req, log, call) {
+  const { socket } = req;
+  const half = Math.floor(Number(req.headers['content-length'] ?? 0) / 2);
+  let received = 0;
+  for await (const chunk of req) {
+    received += chunk.length;
+    if (received >= half) break;
+  }
+  log.record(req, call, null);
+  socket.destroy();
+}
+
+// The handler runs as usual; whatever it answers is replaced by a closed
+// connection, as when the network fails after the service stored a call.
+function withholdAnswer(req, res) {
+  const { socket } = req;
+  res.writeHead = () => res;
+  res.end = () => socket.destroy();
 }
 
 function answerAsTold(res, { status = 200, body, contentType }) {

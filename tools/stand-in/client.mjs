@@ -22,5 +22,6 @@ export function standInClient(baseUrl) {
     clearLog: () => call('DELETE', '__stand-in/log'),
     seedLibrary: (order) => call('POST', '__stand-in/library', order),
     library: (email) => call('GET', `__stand-in/library${email ? `?email=${encodeURIComponent(email)}` : ''}`),
+    records: (email) => call('GET', `__stand-in/records${email ? `?email=${encodeURIComponent(email)}` : ''}`),
   };
 }

@@ -3,7 +3,7 @@
 import { sendBytes, sendError, sendJson } from '../lib/http.mjs';
 import { GUIDELINE_KEYS, TOOL_NAMES, bookProps, touch } from '../lib/library.mjs';
 import { signedInUser } from '../lib/signed-in.mjs';
-import { isObjectBody, textField } from './fields.mjs';
+import { textField } from './fields.mjs';
 
 const COVER_TYPES = ['image/png', 'image/jpeg', 'image/webp'];
 
@@ -114,25 +114,6 @@ export function register(router, { store }) {
     if (!book) return;
     book.coverImage = '';
     touch(book);
-    sendJson(res, 200, true);
-  });
-
-  // A whole local book sent up: its book row becomes the server's book.
-  router.post('book/sync/upload', (call, res) => {
-    const at = shelfOf(call, res);
-    if (!at) return;
-    const row = isObjectBody(call.body?.book) ? call.body.book.velkBooks?.[0] : undefined;
-    if (!isObjectBody(row) || typeof row.book_id !== 'string') return sendError(res, call, 400, 'Livre invalide.', 'Invalid book.');
-    store.library.putBook(at.user.id, {
-      bookId: row.book_id,
-      title: row.title,
-      subTitle: row.sub_title ?? '',
-      summary: row.summary ?? '',
-      publicationDate: row.desired_release_date ?? '',
-      desiredWordCount: row.desired_word_count ?? 0,
-      coverImage: row.cover_image ?? '',
-      lastUpdate: row.last_update,
-    });
     sendJson(res, 200, true);
   });
 }

@@ -1,5 +1,6 @@
 // The tests' door to the books and series of an account: seed them, and
-// read back everything the service keeps (what reached the server).
+// read back everything the service keeps (what reached the server), the
+// synchronisation record sets and tombstones included.
 import { sendError, sendJson } from '../lib/http.mjs';
 import { SEED_USER } from '../lib/store.mjs';
 import { CONTROL_PREFIX } from './control.mjs';
@@ -22,5 +23,11 @@ export function register(router, { store }) {
     const owner = ownerOf(call.query.get('email') ?? undefined);
     if (!owner) return sendError(res, call, 404, 'Compte inconnu.', 'Unknown account.');
     sendJson(res, 200, store.library.snapshot(owner.id));
+  });
+
+  router.get(`${CONTROL_PREFIX}records`, (call, res) => {
+    const owner = ownerOf(call.query.get('email') ?? undefined);
+    if (!owner) return sendError(res, call, 404, 'Compte inconnu.', 'Unknown account.');
+    sendJson(res, 200, store.records.snapshot(owner.id));
   });
 }

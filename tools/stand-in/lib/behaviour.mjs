@@ -2,8 +2,14 @@
 // call, answer it with a chosen status and body, or drop its connection.
 //
 // A rule: { method?, path, delayMs?, respond?: { status, body?, contentType? },
-//           drop?: true, times? }. Without `method` it matches every method;
-// `times` counts how many calls it applies to (every call when absent).
+//           drop?: true, cut?: 'midway' | 'after', times? }. Without `method`
+// it matches every method; `times` counts how many calls it applies to
+// (every call when absent). `drop` closes the connection once the request
+// has arrived, before it is handled; `cut` 'midway' closes it when half of
+// the request's body has arrived (nothing is handled), 'after' once the
+// call has been handled and stored, in place of its answer.
+
+const CUTS = ['midway', 'after'];
 
 export class Behaviour {
   #rules = [];
@@ -12,6 +18,7 @@ export class Behaviour {
     for (const rule of rules) {
       if (typeof rule?.path !== 'string') throw new Error('a rule needs a path');
       if (rule.times != null && !(Number.isInteger(rule.times) && rule.times > 0)) throw new Error('times must be a positive integer');
+      if (rule.cut != null && !CUTS.includes(rule.cut)) throw new Error(`cut must be one of ${CUTS.join(', ')}`);
       this.#rules.push({ ...rule, method: rule.method?.toUpperCase() });
     }
   }

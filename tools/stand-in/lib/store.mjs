@@ -4,6 +4,7 @@ import { randomBytes, randomUUID } from 'node:crypto';
 import { AiShelf } from './ai-shelf.mjs';
 import { Library } from './library.mjs';
 import { ChapterShelf } from './chapters.mjs';
+import { RecordShelves } from './record-sets.mjs';
 
 export const SEED_USER = Object.freeze({
   id: '5b0f4b6e-3c1a-4d2e-9f7a-0c8d6e1b2a34',
@@ -41,6 +42,8 @@ export class Store {
     };
     this.crashReports = [];
     this.library = new Library();
+    // Whole record sets and tombstones for synchronisation (endpoints/sync.mjs).
+    this.records = new RecordShelves();
     this.chapters = new ChapterShelf();
     this.stories = new Map(); // book id -> the story plan of a server book
     // Characters by id, of books and of series (endpoints/characters.mjs).

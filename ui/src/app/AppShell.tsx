@@ -14,9 +14,9 @@ import { PinSetupDialog } from '../offline/PinSetupDialog';
 import { PinVerifyDialog } from '../offline/PinVerifyDialog';
 import { SessionContext } from '../session/SessionContext';
 import { useSessionBootstrap } from '../session/useSessionBootstrap';
+import { AutoSync } from '../sync/AutoSync';
 import { OperationQueue, SyncedBooksContext, SyncedSeriesContext } from '../sync/SyncContexts';
 import { useOperationQueueRunner } from '../sync/useOperationQueueRunner';
-import { useStartingLists } from '../sync/useStartingLists';
 import { useSyncedLists } from '../sync/useSyncedLists';
 import { LoadingScreen } from './LoadingScreen';
 import { pickStartupDialog } from './startupDialog';
@@ -36,7 +36,7 @@ export function AppShell({ children }: { children: ReactNode }) {
   const [chapter, setChapter] = useState<ChapterProps | undefined>(undefined);
   const operations = useOperationQueueRunner();
   const synced = useSyncedLists();
-  const { offlineMode, isCurrentlyOffline } = useOfflineMode();
+  const { isCurrentlyOffline } = useOfflineMode();
   const { pathname } = useLocation();
   const tour = useTermsAndHomeTour(session, boot.setSession);
   const [changelogDone, setChangelogDone] = useState(false);
@@ -48,8 +48,6 @@ export function AppShell({ children }: { children: ReactNode }) {
       setChapter(undefined);
     }
   }, [pathname]);
-
-  useStartingLists(session, offlineMode, synced.books, synced.series);
 
   if (boot.isLoading) return <LoadingScreen startupError={boot.startupError} />;
 
@@ -85,6 +83,7 @@ export function AppShell({ children }: { children: ReactNode }) {
               <OperationQueue.Provider value={operations}>
                 <SyncedBooksContext.Provider value={synced.books}>
                   <SyncedSeriesContext.Provider value={synced.series}>
+                    <AutoSync />
                     <div className="flex h-full flex-col bg-tertiary font-lora text-text-primary">
                       <TopBar />
                       <div className="flex min-h-0 flex-1 overflow-hidden">

@@ -115,8 +115,7 @@ describe('series changes', () => {
 
 describe('pushing a linked field to the series', () => {
   it.each([
-    // not queued for the local copy yet: the interface's synchronisation work takes that up
-    { name: 'a server book with a local copy: the server alone, nothing queued yet', setup: { copies: ['b1'] }, local: false, queued: 0 },
+    { name: 'a server book with a local copy: the server, then the same push queued for the copy', setup: { copies: ['b1'] }, local: false, queued: 1 },
     { name: 'a server book without a copy: the server alone', setup: {}, local: false, queued: 0 },
     { name: 'a local book: the local command, nothing queued', setup: { localBook: true, copies: ['b1'] }, local: true, queued: 0 },
   ])('$name', async ({ setup, local, queued }) => {

@@ -1,4 +1,4 @@
-import { ArrowDownUp, Check, CloudDownload, CloudUpload, LoaderCircle, RefreshCw, type LucideIcon } from 'lucide-react';
+import { Cloud, CloudDownload, CloudUpload, LoaderCircle, type LucideIcon } from 'lucide-react';
 import { useEffect, useState } from 'react';
 
 import { useTranslations, type KeyUnder } from '../i18n/useTranslations';
@@ -6,11 +6,11 @@ import { useOfflineMode } from '../offline/OfflineModeContext';
 import type { SyncStatus } from './bookStatus';
 
 const looks: Record<SyncStatus, { icon: LucideIcon; tip: KeyUnder<'bookCard'>; tint: string }> = {
-  synced: { icon: Check, tip: 'synced', tint: 'bg-success/20 text-success' },
+  synced: { icon: Cloud, tip: 'synced', tint: 'bg-success/20 text-success' },
   'local-only': { icon: CloudUpload, tip: 'localOnly', tint: 'bg-warning/20 text-warning' },
   'server-only': { icon: CloudDownload, tip: 'serverOnly', tint: 'bg-info/20 text-info' },
-  'to-sync-from-server': { icon: RefreshCw, tip: 'toSyncFromServer', tint: 'bg-info/20 text-info' },
-  'to-sync-to-server': { icon: ArrowDownUp, tip: 'toSyncToServer', tint: 'bg-warning/20 text-warning' },
+  'to-sync-from-server': { icon: CloudDownload, tip: 'toSyncFromServer', tint: 'bg-primary/25 text-primary' },
+  'to-sync-to-server': { icon: CloudUpload, tip: 'toSyncToServer', tint: 'bg-primary/25 text-primary' },
 };
 
 // The action a status offers (upload, download, either synchronisation),

@@ -11,6 +11,7 @@ import { SearchBar } from '../home/SearchBar';
 import { useBookActions } from '../home/useBookActions';
 import { useFirstBookTour } from '../home/useFirstBookTour';
 import { useLibrary } from '../home/useLibrary';
+import { useSyncBadgeAction } from '../home/useSyncBadgeAction';
 import { useTranslations } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { SeriesCard } from '../series/SeriesCard';
@@ -29,6 +30,7 @@ export function HomeScreen() {
   const lists = useSyncedBooks();
   const { sections, loading } = useLibrary();
   const { openBook, deleteBook } = useBookActions();
+  const syncAction = useSyncBadgeAction();
   const [search, setSearch] = useState('');
   const [adding, setAdding] = useState(false);
   const [deleting, setDeleting] = useState<DisplayBook | null>(null);
@@ -49,6 +51,7 @@ export function HomeScreen() {
         key={entry.book.bookId}
         book={entry.book}
         status={syncStatusOf(entry.book.bookId, offline, lists)}
+        syncAction={syncAction}
         onOpen={() => void openBook(entry.book)}
         onDelete={() => setDeleting(entry.book)}
         guideAnchors={section === anchoredSection && index === 0}

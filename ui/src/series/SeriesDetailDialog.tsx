@@ -4,6 +4,7 @@ import { Suspense, lazy, useState } from 'react';
 import { BookCard } from '../home/BookCard';
 import { syncStatusOf } from '../home/bookStatus';
 import type { DisplayBook, DisplaySeries } from '../home/library';
+import { useSyncBadgeAction } from '../home/useSyncBadgeAction';
 import { useTranslations } from '../i18n/useTranslations';
 import { IconButton } from '../layout/IconButton';
 import { ModalDialog } from '../layout/ModalDialog';
@@ -25,6 +26,7 @@ export function SeriesDetailDialog({ series, onClose, onOpenBook }: Props) {
   const tc = useTranslations('common');
   const { isCurrentlyOffline } = useOfflineMode();
   const lists = useSyncedBooks();
+  const syncAction = useSyncBadgeAction();
   const [settingsOpen, setSettingsOpen] = useState(false);
   return (
     <>
@@ -38,7 +40,7 @@ export function SeriesDetailDialog({ series, onClose, onOpenBook }: Props) {
       >
         <div className="grid grid-cols-3 gap-4 xl:grid-cols-4">
           {series.books.map((book) => (
-            <BookCard key={book.bookId} book={book} showPublished status={syncStatusOf(book.bookId, isCurrentlyOffline(), lists)} onOpen={() => onOpenBook(book)} />
+            <BookCard key={book.bookId} book={book} showPublished status={syncStatusOf(book.bookId, isCurrentlyOffline(), lists)} syncAction={syncAction} onOpen={() => onOpenBook(book)} />
           ))}
         </div>
       </ModalDialog>

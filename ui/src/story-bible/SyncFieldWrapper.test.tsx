@@ -7,12 +7,19 @@ import { BookContext } from '../book/BookContext';
 import { bookOf } from '../layout/barsFrame.test-helper';
 import { OfflineModeContext, initialOfflineMode } from '../offline/OfflineModeContext';
 import { SessionContext } from '../session/SessionContext';
+import { OperationQueue, SyncedBooksContext, type SyncedBooksState } from '../sync/SyncContexts';
+import { newBookSummary } from '../home/newBook';
 import { SyncFieldWrapper } from './SyncFieldWrapper';
 
 const api = vi.hoisted(() => ({ apiPost: vi.fn() }));
 vi.mock('../api', () => api);
 const invoke = vi.hoisted(() => ({ invokeCommand: vi.fn() }));
 vi.mock('../commands/invokeCommand', () => invoke);
+
+const addToQueue = vi.fn(() => true);
+const queue = { queue: [], setQueue: () => {}, addToQueue, isProcessing: false };
+// the open book b1 has a local synchronised copy
+const synced = { localSyncedBooks: [newBookSummary('b1', 'Les Marées', '')] } as unknown as SyncedBooksState;
 
 const alerts = { successMessage: vi.fn(), errorMessage: vi.fn(), infoMessage: vi.fn(), warningMessage: vi.fn() };
 
@@ -21,7 +28,11 @@ function Host({ offline = false, localBook = false, children }: { offline?: bool
     <AlertContext.Provider value={alerts}>
       <SessionContext.Provider value={{ session: { isConnected: true, accessToken: 'tok', user: null }, setSession: () => {} }}>
         <OfflineModeContext.Provider value={{ offlineMode: initialOfflineMode(), setOfflineMode: () => {}, toggleOfflineMode: () => {}, initializeDatabase: async () => true, isCurrentlyOffline: () => offline }}>
-          <BookContext.Provider value={{ book: bookOf({ localBook }), setBook: () => {} }}>{children}</BookContext.Provider>
+          <OperationQueue.Provider value={queue}>
+            <SyncedBooksContext.Provider value={synced}>
+              <BookContext.Provider value={{ book: bookOf({ localBook }), setBook: () => {} }}>{children}</BookContext.Provider>
+            </SyncedBooksContext.Provider>
+          </OperationQueue.Provider>
         </OfflineModeContext.Provider>
       </SessionContext.Provider>
     </AlertContext.Provider>
@@ -77,13 +88,15 @@ describe('SyncFieldWrapper', () => {
     { name: 'a server book: the web service', offline: false, localBook: false, http: true },
     { name: 'a local-only book: the local command, never the web service', offline: false, localBook: true, http: false },
     { name: 'offline: the local command', offline: true, localBook: false, http: false },
-  ])('pushes the value on screen to $name', async ({ offline, localBook, http }) => {
+  ])('pushes the value on screen to $name; the server push is queued once for the local copy', async ({ offline, localBook, http }) => {
     (http ? api.apiPost : invoke.invokeCommand).mockResolvedValueOnce({ success: true, updatedCount: 3 });
     const { push, onSyncComplete } = mount({ offline, localBook });
     await act(async () => fireEvent.click(push()!));
     if (http) expect(api.apiPost).toHaveBeenCalledWith('series/propagate', { type: 'world', bookElementId: 'w1', field: 'history', value: 'Anna' }, 'tok', 'fr');
     else expect(invoke.invokeCommand).toHaveBeenCalledWith('series_sync_upload', { data: { type: 'world', bookElementId: 'w1', field: 'history', value: 'Anna' } });
     expect(http ? invoke.invokeCommand : api.apiPost).not.toHaveBeenCalled();
+    if (http) expect(addToQueue).toHaveBeenCalledExactlyOnceWith('series_sync_upload', { type: 'world', bookElementId: 'w1', field: 'history', value: 'Anna' });
+    else expect(addToQueue).not.toHaveBeenCalled();
     expect(alerts.successMessage).toHaveBeenCalledWith('3 élément(s) mis à jour avec succès.');
     expect(onSyncComplete).toHaveBeenCalledTimes(1);
   });
@@ -96,6 +109,8 @@ describe('SyncFieldWrapper', () => {
     api.apiPost.mockRejectedValueOnce(new Error('Série introuvable'));
     await act(async () => fireEvent.click(push()!));
     expect(alerts.errorMessage).toHaveBeenCalledWith('Série introuvable');
+    // a push that threw queues nothing
+    expect(addToQueue).toHaveBeenCalledTimes(1);
     expect(push()!.disabled).toBe(false);
   });
 });

@@ -11,6 +11,7 @@ import { IconButton } from '../layout/IconButton';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { useSession } from '../session/SessionContext';
 import { messageOf } from '../shared/messageOf';
+import { useLocalCopyQueue } from '../sync/localCopyQueue';
 
 interface Props {
   seriesElementId?: string | null;
@@ -40,6 +41,7 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, currentValue, b
   const { session } = useSession();
   const { lang } = useLang();
   const { isCurrentlyOffline } = useOfflineMode();
+  const queueForLocalCopy = useLocalCopyQueue();
   const [pushing, setPushing] = useState(false);
   if (!seriesElementId) return <>{children}</>;
 
@@ -49,11 +51,12 @@ export function SyncFieldWrapper({ seriesElementId, seriesValue, currentValue, b
     setPushing(true);
     try {
       const data = { type: elementType, bookElementId, field, value: currentValue };
-      // Not queued for the open book's local copy yet (the interface's
-      // synchronisation work takes that up now the command exists).
-      const answer = (isCurrentlyOffline() || book?.localBook
+      const local = isCurrentlyOffline() || book?.localBook;
+      const answer = (local
         ? await invokeCommand('series_sync_upload', { data })
-        : await apiPost('series/propagate', { type: elementType, bookElementId, field, value: currentValue }, session.accessToken, lang)) as PushAnswer;
+        : await apiPost('series/propagate', data, session.accessToken, lang)) as PushAnswer;
+      // the open book's local copy makes the same push when its turn comes
+      if (!local && book) queueForLocalCopy({ bookId: book.bookId }, 'series_sync_upload', data);
       if (answer?.success) {
         alerts.successMessage(t('uploadSuccess', { count: answer.updatedCount ?? 0 }));
         onSyncComplete?.();

@@ -1,6 +1,8 @@
-import { createContext, useContext } from 'react';
+import { createContext, useContext, type Dispatch, type SetStateAction } from 'react';
 
+import type { BookSyncCompare } from '../commands/records/exchange';
 import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
+import type { SeriesSyncCompare } from './syncDiff';
 import type { AddToQueue, QueuedOperation } from './changeQueue';
 
 export type { QueuedOperation } from './changeQueue';
@@ -21,19 +23,20 @@ export const OperationQueue = createContext<OperationQueueState>({
 });
 export const useOperationQueue = () => useContext(OperationQueue);
 
-type Setter<T> = (value: T[]) => void;
+// Each list's setter takes a list or a change of the current one.
+type Setter<T> = Dispatch<SetStateAction<T[]>>;
 
 export interface SyncedBooksState {
   serverSyncedBooks: SyncedBookFull[];
   localSyncedBooks: SyncedBookFull[];
-  booksToSyncFromServer: unknown[];
-  booksToSyncToServer: unknown[];
+  booksToSyncFromServer: BookSyncCompare[];
+  booksToSyncToServer: BookSyncCompare[];
   serverOnlyBooks: SyncedBookFull[];
   localOnlyBooks: SyncedBookFull[];
   setServerSyncedBooks: Setter<SyncedBookFull>;
   setLocalSyncedBooks: Setter<SyncedBookFull>;
-  setBooksToSyncFromServer: Setter<unknown>;
-  setBooksToSyncToServer: Setter<unknown>;
+  setBooksToSyncFromServer: Setter<BookSyncCompare>;
+  setBooksToSyncToServer: Setter<BookSyncCompare>;
   setServerOnlyBooks: Setter<SyncedBookFull>;
   setLocalOnlyBooks: Setter<SyncedBookFull>;
 }
@@ -41,14 +44,14 @@ export interface SyncedBooksState {
 export interface SyncedSeriesState {
   serverSyncedSeries: SyncedSeries[];
   localSyncedSeries: SyncedSeries[];
-  seriesToSyncFromServer: unknown[];
-  seriesToSyncToServer: unknown[];
+  seriesToSyncFromServer: SeriesSyncCompare[];
+  seriesToSyncToServer: SeriesSyncCompare[];
   serverOnlySeries: SyncedSeries[];
   localOnlySeries: SyncedSeries[];
   setServerSyncedSeries: Setter<SyncedSeries>;
   setLocalSyncedSeries: Setter<SyncedSeries>;
-  setSeriesToSyncFromServer: Setter<unknown>;
-  setSeriesToSyncToServer: Setter<unknown>;
+  setSeriesToSyncFromServer: Setter<SeriesSyncCompare>;
+  setSeriesToSyncToServer: Setter<SeriesSyncCompare>;
   setServerOnlySeries: Setter<SyncedSeries>;
   setLocalOnlySeries: Setter<SyncedSeries>;
 }

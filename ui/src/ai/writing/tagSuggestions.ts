@@ -1,15 +1,8 @@
-// The tags a book offers the AI tools and the choice among them.
-export interface TagOption {
-  label: string;
-  value: string;
-}
+// The tags a book offers the AI tools (the back end's and the web
+// service's answer have one shape) and the choice among them.
+import type { BookTags, Tag as TagOption } from '../../commands/records/chapters';
 
-export interface BookTags {
-  characters: TagOption[];
-  locations: TagOption[];
-  objects: TagOption[];
-  worldElements: TagOption[];
-}
+export type { BookTags, TagOption };
 
 export type TagKind = keyof BookTags;
 export const tagKinds: TagKind[] = ['characters', 'locations', 'objects', 'worldElements'];

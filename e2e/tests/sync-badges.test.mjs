@@ -1,0 +1,72 @@
+// Pictures of the library's sync badges in each state and of their actions
+// running and done, in both languages, kept in e2e/artifacts to be looked at.
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+
+import { command } from '../support/commands.mjs';
+import { useProgram } from '../support/fixture.mjs';
+import { artifactsDir } from '../support/paths.mjs';
+import { card, libraryShown, libraryUser, localBooks, openMain, picture, serviceCall } from '../support/library.mjs';
+import { eventually } from '../support/page-trace.mjs';
+
+const run = useProgram();
+
+const badge = (page, bookId) => page.locator(`[data-book-id="${bookId}"] [data-sync-status]`);
+const tips = {
+  fr: { synced: 'Synchronisé', localOnly: 'Local seulement : envoyer sur le serveur', serverOnly: 'Sur le serveur seulement : télécharger' },
+  en: { synced: 'Synced', localOnly: 'Local only: upload to the server', serverOnly: 'Server only: download' },
+};
+
+// A close picture of one card with its badge.
+async function cardPicture(page, bookId, name) {
+  await page.evaluate(() => document.fonts.ready);
+  await page.waitForTimeout(300);
+  await mkdir(artifactsDir, { recursive: true });
+  await page.locator(`[data-book-id="${bookId}"]`).screenshot({ path: join(artifactsDir, `${name}.png`) });
+}
+
+for (const lang of ['fr', 'en']) {
+  describe(`sync badges, ${lang}`, () => {
+    it('a book kept here, one on the server, one on both sides; the upload and the download running and done', async () => {
+      const user = await libraryUser(run);
+      const [localId, bothId] = await localBooks(run, lang === 'fr' ? 'Carnet local' : 'Local notebook', lang === 'fr' ? 'Des deux côtés' : 'On both sides');
+      const { books } = await run.service.seedLibrary({ books: [{ title: lang === 'fr' ? 'Sur le serveur' : 'On the server' }] });
+      const serverId = books[0].bookId;
+      const set = await command(run.program, 'upload_book_to_server', { bookId: bothId });
+      assert.equal(await serviceCall(run, 'POST', 'book/sync/upload', user.token, { book: set }), true);
+
+      const page = await openMain(run, { lang });
+      await libraryShown(page, lang);
+      let seen = '';
+      await eventually(async () => {
+        seen = `${await page.locator('[data-sync-status]').evaluateAll((all) => all.map((b) => `${b.closest('[data-book-id]').getAttribute('data-book-id')}:${b.dataset.syncStatus}`))} ${await page.locator('[data-kind]').allTextContents()} ${serverId}`;
+        return (await badge(page, serverId).getAttribute('data-sync-status')) === 'server-only';
+      }, { describe: () => seen });
+      const say = tips[lang];
+      assert.deepEqual(
+        [await badge(page, localId).getAttribute('title'), await badge(page, serverId).getAttribute('title'), await badge(page, bothId).getAttribute('title')],
+        [say.localOnly, say.serverOnly, say.synced],
+      );
+      assert.equal(await badge(page, bothId).isDisabled(), true);
+      await picture(page, `sync-badges-states-${lang}`);
+      for (const [id, state] of [[localId, 'local-only'], [serverId, 'server-only'], [bothId, 'synced']]) await cardPicture(page, id, `sync-badge-${state}-${lang}`);
+
+      // the upload held by the service: the badge spins, then reads synced
+      await run.service.control({ rules: [{ path: 'book/sync/upload', delayMs: 1500, times: 1 }, { path: 'book/sync/download', delayMs: 1500, times: 1 }] });
+      await badge(page, localId).click();
+      await page.locator(`[data-book-id="${localId}"] .animate-spin`).waitFor();
+      await cardPicture(page, localId, `sync-badge-uploading-${lang}`);
+      await eventually(async () => (await badge(page, localId).getAttribute('data-sync-status')) === 'synced');
+      await cardPicture(page, localId, `sync-badge-uploaded-${lang}`);
+      await badge(page, serverId).click();
+      await page.locator(`[data-book-id="${serverId}"] .animate-spin`).waitFor();
+      await cardPicture(page, serverId, `sync-badge-downloading-${lang}`);
+      await eventually(async () => (await badge(page, serverId).getAttribute('data-sync-status')) === 'synced');
+      await picture(page, `sync-badges-done-${lang}`);
+      assert.equal((await command(run.program, 'get_books')).length, 3);
+      await card(page, lang === 'fr' ? 'Sur le serveur' : 'On the server').waitFor();
+    });
+  });
+}
