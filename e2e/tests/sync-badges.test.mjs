@@ -5,13 +5,19 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 
+import { readFile } from 'node:fs/promises';
+
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { artifactsDir } from '../support/paths.mjs';
+import { artifactsDir, repoRoot } from '../support/paths.mjs';
 import { card, libraryShown, libraryUser, localBooks, openMain, picture, serviceCall } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
+
+// The two to-sync states need the back end's record-by-record summaries.
+const commandTable = await readFile(join(repoRoot, 'ui/src/commands/generated/commandTable.ts'), 'utf8');
+const waitsOnBackEnd = commandTable.includes("'get_synced_books'") && commandTable.includes("'sync_book_to_server'") ? false : 'the back end has no record summaries yet';
 
 const badge = (page, bookId) => page.locator(`[data-book-id="${bookId}"] [data-sync-status]`);
 const tips = {
@@ -67,6 +73,37 @@ for (const lang of ['fr', 'en']) {
       await picture(page, `sync-badges-done-${lang}`);
       assert.equal((await command(run.program, 'get_books')).length, 3);
       await card(page, lang === 'fr' ? 'Sur le serveur' : 'On the server').waitFor();
+    });
+
+    it('a book newer here and one newer on the server, while their automatic passes are held; then synced', { skip: waitsOnBackEnd }, async () => {
+      const user = await libraryUser(run);
+      const [hereId, thereId] = await localBooks(run, lang === 'fr' ? 'Plus récent ici' : 'Newer here', lang === 'fr' ? 'Plus récent là-bas' : 'Newer there');
+      const chapters = {};
+      for (const id of [hereId, thereId]) {
+        chapters[id] = await command(run.program, 'add_chapter', { data: { bookId: id, title: 'Un', chapterOrder: 1 } });
+        const set = await command(run.program, 'upload_book_to_server', { bookId: id });
+        assert.equal(await serviceCall(run, 'POST', 'book/sync/upload', user.token, { book: set }), true);
+      }
+      await new Promise((resolve) => setTimeout(resolve, 1100));
+      await command(run.program, 'update_chapter', { data: { chapterId: chapters[hereId], title: 'Un, revu', chapterOrder: 1 } });
+      const there = await command(run.program, 'upload_book_to_server', { bookId: thereId });
+      const newer = { ...there, chapters: there.chapters.map((row) => ({ ...row, title: 'Un, revu là-bas', last_update: row.last_update + 100 })) };
+      assert.equal(await serviceCall(run, 'PATCH', 'book/sync/client-to-server', user.token, { book: newer }), true);
+      await run.service.control({ rules: [
+        { path: 'book/sync/client-to-server', delayMs: 4000, times: 1 },
+        { path: 'book/sync/server-to-client', delayMs: 4000, times: 1 },
+      ] });
+
+      const page = await openMain(run, { lang });
+      await libraryShown(page, lang);
+      await eventually(async () => (await badge(page, hereId).getAttribute('data-sync-status')) === 'to-sync-to-server'
+        && (await badge(page, thereId).getAttribute('data-sync-status')) === 'to-sync-from-server');
+      await picture(page, `sync-badges-to-sync-${lang}`);
+      await cardPicture(page, hereId, `sync-badge-to-sync-to-server-${lang}`);
+      await cardPicture(page, thereId, `sync-badge-to-sync-from-server-${lang}`);
+      // the automatic passes end the states without a click
+      await eventually(async () => (await command(run.program, 'get_chapters', { bookId: thereId })).some((row) => row.title === 'Un, revu là-bas'), { timeoutMs: 20_000 });
+      await eventually(async () => (await run.service.records()).books[hereId].chapters.some((row) => row.title === 'Un, revu'), { timeoutMs: 20_000 });
     });
   });
 }

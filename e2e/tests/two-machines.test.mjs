@@ -157,12 +157,23 @@ describe('two machines, one account', () => {
       await new Promise((resolve) => setTimeout(resolve, 1100));
       await command(run.program, 'update_chapter', { data: { chapterId: chapters[1], title: 'La mer, enfin', chapterOrder: 1 } });
       await command(b.program, 'update_character', { data: { character: character('Ana', { id: characterId, biography: 'Amirale.' }) } });
+      const onServer = async (list, text) => (await run.service.records()).books[bookId][list].some((row) => JSON.stringify(row).includes(text));
       await a.reload();
+      await eventually(() => onServer('chapters', 'La mer, enfin'));
       await b.page.reload();
+      await eventually(() => onServer('characters', 'Amirale'));
       await a.reload();
-      await eventually(async () => JSON.stringify(await wholeBook(run.program, bookId)) === JSON.stringify(await wholeBook(b.program, bookId)), {
-        describe: () => 'the two stores differ',
-      });
+      // the book's own row is not synchronised record by record (each side keeps its word count and time)
+      const records = async (program) => {
+        const { velkBooks, ...rest } = await wholeBook(program, bookId);
+        return JSON.stringify({ ...rest, titles: velkBooks.map((row) => JSON.parse(row).title) });
+      };
+      let seen = '';
+      await eventually(async () => {
+        const [onA, onB] = [await records(run.program), await records(b.program)];
+        seen = `A ${onA}\nB ${onB}`;
+        return onA === onB;
+      }, { timeoutMs: 30_000, describe: () => seen });
       const whole = await wholeBook(run.program, bookId);
       assert.equal(whole.chapters.length, 1);
       assert.match(whole.chapters[0], /La mer, enfin/);

@@ -5,9 +5,9 @@
 namespace db {
 
 void print_db_error(const error::AppError& failure, std::string_view origin) {
-  const std::string& text = failure.user_message();
-  std::fprintf(stderr, "%.*sDB Error: %.*s\n", static_cast<int>(origin.size()), origin.data(),
-               static_cast<int>(text.size()), text.data());
+  // One write, so that lines of two threads never interleave.
+  const std::string line = std::string(origin) + "DB Error: " + failure.user_message() + "\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace db

@@ -6,7 +6,7 @@
 namespace domains::book_export {
 namespace {
 
-constexpr std::string_view xml_declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr std::string_view standalone_xml_declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 constexpr std::string_view content_types =
     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -62,7 +62,7 @@ constexpr std::string_view app_properties =
     "<Application>Velkora Inkarn</Application></Properties>";
 
 std::string core_properties(const std::string& title) {
-  std::string xml(xml_declaration);
+  std::string xml(standalone_xml_declaration);
   xml +=
       "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
       "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>";
@@ -101,7 +101,7 @@ std::string main_document(const ExportedBook& book) {
   }
   std::string xml;
   xml.reserve(text_size + 4096);
-  xml += xml_declaration;
+  xml += standalone_xml_declaration;
   xml += "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
   append_paragraph(xml, book.title, {48, true, false}, Alignment::centred);
   if (!book.subtitle.empty()) append_paragraph(xml, book.subtitle, {32, false, true}, Alignment::centred);
@@ -125,7 +125,7 @@ std::string main_document(const ExportedBook& book) {
 Result<Bytes> write_docx(const ExportedBook& book) {
   auto container = ZipContainer::create("DOCX generation failed: ", "DOCX generation failed: ");
   if (!container) return fail(container.error());
-  const auto declared = [](std::string_view xml) { return std::string(xml_declaration) + std::string(xml); };
+  const auto declared = [](std::string_view xml) { return std::string(standalone_xml_declaration) + std::string(xml); };
   const auto add = [&](const char* name, std::string content) { return container->add(name, std::move(content)); };
   for (auto added :
        {add("[Content_Types].xml", declared(content_types)), add("_rels/.rels", declared(package_relationships)),

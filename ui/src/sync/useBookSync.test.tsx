@@ -53,7 +53,7 @@ function Host({ children, start = {} }: { children: ReactNode; start?: { server?
 }
 
 const summary = (id: string, chapterAt?: number) =>
-  ({ ...newBookSummary(id, id, null, 10_000), lastUpdate: 10, chapters: chapterAt ? [{ id: `${id}-c`, lastUpdate: chapterAt, contents: [], info: null }] : [] }) as SyncedBookFull;
+  ({ ...newBookSummary(id, id, null, 10_000), lastUpdate: 10, chapters: chapterAt ? [{ id: `${id}-c`, lastUpdate: chapterAt, contents: [], info: null }] : [] }) as unknown as SyncedBookFull;
 
 function mount(start: { server?: SyncedBookFull[]; local?: SyncedBookFull[] }) {
   return renderHook(() => ({ sync: useBookSync(), lists: useSyncedBooks() }), { wrapper: ({ children }) => <Host start={start}>{children}</Host> });

@@ -2,12 +2,16 @@
 
 export type { TombstoneRecord } from '../generated/commandTable';
 
-// A summary of one record: its id and last update, with the display name
-// where the record has one.
+// A summary of one record: its id and last update (and, as the back end
+// writes it, its display name and its children's summaries).
 export interface SyncedItem {
   id: string;
   lastUpdate: number;
-  [field: string]: unknown;
+}
+
+// A book's singleton record (guideline, AI guideline, tool switches).
+export interface SyncedStamp {
+  lastUpdate: number;
 }
 
 export interface SyncedBookFull {
@@ -24,9 +28,9 @@ export interface SyncedBookFull {
   plotPoints: SyncedItem[];
   issues: SyncedItem[];
   actSummaries: SyncedItem[];
-  guideLine: SyncedItem | null;
-  aiGuideLine: SyncedItem | null;
-  bookTools: SyncedItem | null;
+  guideLine: SyncedStamp | null;
+  aiGuideLine: SyncedStamp | null;
+  bookTools: SyncedStamp | null;
   spells: SyncedItem[];
   spellTags: SyncedItem[];
   notes: SyncedItem[];
@@ -36,8 +40,16 @@ export interface SyncedBookFull {
 export interface SyncedSeries {
   id: string;
   name: string;
+  description?: string | null;
   lastUpdate: number;
-  [field: string]: unknown;
+  books?: unknown[];
+  characters?: unknown[];
+  worlds?: unknown[];
+  locations?: unknown[];
+  spells?: unknown[];
+  spellTags?: unknown[];
+  notes?: unknown[];
+  noteTags?: unknown[];
 }
 
 export interface TombstoneInput {
