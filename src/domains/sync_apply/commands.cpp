@@ -2,6 +2,7 @@
 
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"
+#include "domains/sync_apply/series_service.hpp"
 #include "domains/sync_apply/service.hpp"
 #include "domains/sync_apply/tombstones.hpp"
 
@@ -12,6 +13,8 @@ void register_commands(app::CommandTable& table) {
   using app::user_command;
   table.add(user_command("sync_book_to_client", service::sync_book_from_server_to_client,
                          param<book::service::CompleteBook>("data")));
+  table.add(user_command("sync_series_to_client", service::sync_series_from_server_to_client,
+                         param<series_exchange::CompleteSeries>("data")));
   using Tombstones = std::vector<tombstone::TombstoneInput>;
   table.add(user_command("apply_book_tombstones", tombstones::apply_book_tombstones, param<Tombstones>("tombstones")));
   table.add(

@@ -1,5 +1,5 @@
-// The commands that apply what the server sends: its records of a book and
-// its deletions.
+// The commands that apply what the server sends: its records of a book or
+// a series, and its deletions.
 #pragma once
 
 namespace app {

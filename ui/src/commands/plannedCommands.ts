@@ -4,7 +4,6 @@
 // this list (a test says so) and its operation moves onto `invokeCommand`,
 // whose records are generated from the back end.
 export const plannedCommandNames = [
-  'sync_series_to_client',
 ] as const;
 
 export type PlannedCommandName = (typeof plannedCommandNames)[number];

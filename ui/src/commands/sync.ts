@@ -1,7 +1,6 @@
 // Typed operations of the exchange and synchronisation commands.
-import { invokeCommand, invokePlannedCommand } from './invokeCommand';
+import { invokeCommand } from './invokeCommand';
 import type { BookSyncCompare, CompleteBookInput, CompleteSeriesInput } from './generated/commandTable';
-import type { CompleteSeries } from './records/exchange';
 import type { TombstoneInput } from './records/sync';
 
 export const uploadBookToServer = (bookId: string) => invokeCommand('upload_book_to_server', { bookId });
@@ -13,8 +12,8 @@ export const uploadSeriesToServer = (seriesId: string) => invokeCommand('upload_
 export const syncSaveSeries = (series: CompleteSeriesInput) => invokeCommand('sync_save_series', { data: series });
 export const syncBookToClient = (book: CompleteBookInput) => invokeCommand('sync_book_to_client', { data: book });
 export const syncBookToServer = (compare: BookSyncCompare) => invokeCommand('sync_book_to_server', { data: compare });
-export const syncSeriesToClient = (series: CompleteSeries) =>
-  invokePlannedCommand<boolean>('sync_series_to_client', { data: series });
+export const syncSeriesToClient = (series: CompleteSeriesInput) =>
+  invokeCommand('sync_series_to_client', { data: series });
 export const syncSeriesToServer = (seriesId: string) => invokeCommand('sync_series_to_server', { seriesId });
 export const getTombstonesSince = (since: number) =>
   invokeCommand('get_tombstones_since', { since });

@@ -1,7 +1,6 @@
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 
-import { plannedCommandNames } from '../commands/plannedCommands';
 import { setTransportForTesting } from '../platform/transport';
 import { retryDelayMs } from './changeQueue';
 import { useOperationQueueRunner } from './useOperationQueueRunner';
@@ -85,8 +84,6 @@ describe('the change queue', () => {
 
   it.each([
     { name: 'a misspelt command', channel: 'update_chapterz' },
-    // any name of the program's list the back end does not register yet
-    { name: 'a command the back end does not register yet', channel: plannedCommandNames[0] },
     { name: 'the empty name', channel: '' },
   ])('refuses $name and queues nothing', async ({ channel }) => {
     const calls = host(() => false);

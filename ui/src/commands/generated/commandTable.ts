@@ -2837,6 +2837,10 @@ export interface BackEndCommands {
     args: { data: CompleteSeriesInput; };
     answer: boolean;
   };
+  sync_series_to_client: {
+    args: { data: CompleteSeriesInput; };
+    answer: boolean;
+  };
   sync_series_to_server: {
     args: { seriesId: string; };
     answer: CompleteSeries;
@@ -3054,6 +3058,7 @@ export const backEndCommandNames = [
   'sync_book_to_server',
   'sync_save_book',
   'sync_save_series',
+  'sync_series_to_client',
   'sync_series_to_server',
   'sync_user',
   'update_ai_guideline',
