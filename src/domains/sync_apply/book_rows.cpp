@@ -409,22 +409,7 @@ Result<bool> apply_record(const ex::Context& context, const ApplyList<Row>& each
 }  // namespace
 
 Result<bool> apply_book_lists(const ex::Context& context, CompleteBook& set) {
-  std::optional<error::AppError> failure;
-  bool all_written = true;
-  auto apply = [&](const auto& each) {
-    for (auto& row : set.*(each.list)) {
-      if (failure || !all_written) return;
-      auto written = apply_record(context, each, row);
-      if (!written) {
-        failure = written.error();
-      } else if (!*written) {
-        all_written = false;
-      }
-    }
-  };
-  std::apply([&](const auto&... each) { (apply(each), ...); }, book_apply_lists());
-  if (failure) return fail(*failure);
-  return all_written;
+  return apply_lists(set, book_apply_lists(), [&](const auto& each, auto& row) { return apply_record(context, each, row); });
 }
 
 }  // namespace domains::sync_apply

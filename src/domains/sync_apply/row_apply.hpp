@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "db/statements.hpp"
 #include "domains/exchange/row_exchange.hpp"
@@ -61,6 +62,29 @@ Result<bool> rewrite(const ex::Context& context, Row& row, std::string_view wher
   if (const auto& failed = context.cipher.failure()) return fail(*failed);
   return db::changed_rows(
       db::update_row(context.conn, row, where, rewrite_failed, context.is_english, local_id, context.user_id));
+}
+
+// Applies every row of every list of `set` in the order of `lists` (each
+// names its member list), through `apply_record(each, row)`; stops at the
+// first failure or the first row answered false, and answers it.
+template <typename Set, typename Lists, typename ApplyRecord>
+Result<bool> apply_lists(Set& set, const Lists& lists, ApplyRecord apply_record) {
+  std::optional<error::AppError> failure;
+  bool all_written = true;
+  auto apply = [&](const auto& each) {
+    for (auto& row : set.*(each.list)) {
+      if (failure || !all_written) return;
+      auto written = apply_record(each, row);
+      if (!written) {
+        failure = written.error();
+      } else if (!*written) {
+        all_written = false;
+      }
+    }
+  };
+  std::apply([&](const auto&... each) { (apply(each), ...); }, lists);
+  if (failure) return fail(*failure);
+  return all_written;
 }
 
 // ---- template definitions ----

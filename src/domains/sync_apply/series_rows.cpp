@@ -100,22 +100,7 @@ Result<bool> apply_record(const SeriesContext& context, const SeriesApplyList<Ro
 }  // namespace
 
 Result<bool> apply_series_lists(const SeriesContext& context, CompleteSeries& set) {
-  std::optional<error::AppError> failure;
-  bool all_written = true;
-  auto apply = [&](const auto& each) {
-    for (auto& row : set.*(each.list)) {
-      if (failure || !all_written) return;
-      auto written = apply_record(context, each, row);
-      if (!written) {
-        failure = written.error();
-      } else if (!*written) {
-        all_written = false;
-      }
-    }
-  };
-  std::apply([&](const auto&... each) { (apply(each), ...); }, series_apply_lists());
-  if (failure) return fail(*failure);
-  return all_written;
+  return apply_lists(set, series_apply_lists(), [&](const auto& each, auto& row) { return apply_record(context, each, row); });
 }
 
 }  // namespace domains::sync_apply
