@@ -82,7 +82,9 @@ describe('writing tools', () => {
   });
 
   it('stops a passage while it streams: the connection is closed and no cost applied', async () => {
-    await run.service.control({ settings: { aiStreamDelayMs: 200 } });
+    // Slow enough that a loaded machine still clicks Stop long before the
+    // last sentence would arrive (the passage is some twenty pieces).
+    await run.service.control({ settings: { aiStreamDelayMs: 1000 } });
     const { page } = await openServerChapter(run);
     const panel = await openGhostWriter(page);
     await panel.getByRole('button', { name: 'Générer' }).click();
