@@ -28,7 +28,7 @@
 #include "support/window_close_request.hpp"
 #include "support/x_clipboard.hpp"
 
-namespace {
+namespace window_mode_test {
 
 using Clock = std::chrono::steady_clock;
 using test_support::output_of;
@@ -598,4 +598,4 @@ TEST_F(WindowModeSignIn, AStreamedChatAnswerArrivesInPiecesThroughTheHttpBridge)
   expect_no_sanitizer_report(program);
 }
 
-}  // namespace
+}  // namespace window_mode_test

@@ -4,7 +4,7 @@
 
 #include "helpers/text_codecs.hpp"
 
-namespace {
+namespace encryption_test {
 
 using namespace crypto::encryption;
 using helpers::text_codecs::decode_base64;
@@ -151,4 +151,4 @@ TEST(TextCodecs, DescribesTheFirstInvalidUtf8Sequence) {
   EXPECT_EQ(describe_invalid_utf8("a\xe2\x82"), "incomplete utf-8 byte sequence from index 1");
 }
 
-}  // namespace
+}  // namespace encryption_test

@@ -10,7 +10,7 @@
 #include "platform/keychain.hpp"
 #include "support/temp_folder.hpp"
 
-namespace {
+namespace key_manager_test {
 
 namespace km = crypto::key_manager;
 
@@ -170,4 +170,4 @@ TEST_F(KeyManagerTest, ExpiredLockLetsOneAttemptThroughThenLocksAgain) {
   EXPECT_GE(*config.pin_locked_until, helpers::timestamp_in_seconds() + 299);
 }
 
-}  // namespace
+}  // namespace key_manager_test

@@ -11,7 +11,7 @@
 #include "helpers/ids.hpp"
 #include "support/temp_folder.hpp"
 
-namespace {
+namespace openssl_interop_test {
 
 using namespace crypto::encryption;
 using helpers::text_codecs::decode_base64;
@@ -78,4 +78,4 @@ TEST_F(OpensslInterop, KeyIsPbkdf2OfTheUserIdWithTheStoredSalt) {
   EXPECT_EQ(plain, key_hex_);
 }
 
-}  // namespace
+}  // namespace openssl_interop_test

@@ -8,7 +8,7 @@
 #include "support/sqlite_queries.hpp"
 #include "support/temp_folder.hpp"
 
-namespace {
+namespace migrations_test {
 
 using test_support::column_names;
 using test_support::query_integer;
@@ -194,4 +194,4 @@ TEST_F(MigrationTest, ColumnExistsIsExactAndQuietAboutMissingTables) {
   EXPECT_FALSE(db::schema::add_column(conn, "no_such_table", "x", "TEXT").has_value());
 }
 
-}  // namespace
+}  // namespace migrations_test

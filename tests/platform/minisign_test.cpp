@@ -9,7 +9,7 @@
 #include "app/app_config.hpp"
 #include "support/minisign_signer.hpp"
 
-namespace {
+namespace minisign_test {
 
 namespace minisign = platform::minisign;
 using test_support::MinisignSigner;
@@ -131,4 +131,4 @@ TEST(Minisign, RefusesMalformedSignaturesAndKeys) {
   }
 }
 
-}  // namespace
+}  // namespace minisign_test

@@ -6,7 +6,7 @@
 #include "domains/book/repo.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace book_repo_test {
 
 using domains::book::BookToolsTable;
 using domains::book::VelkBooksTable;
@@ -127,4 +127,4 @@ TEST(BookRepo, ExchangeRecordsReadObjectsAndArrays) {
   EXPECT_EQ(read_record<BookToolsTable>(Json::parse(R"(["b","u",1,0,0,0,1,3])"))->notes_enabled, 1);
 }
 
-}  // namespace
+}  // namespace book_repo_test

@@ -9,7 +9,7 @@
 #include "domains/character/character_fixture.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace book_tags_test {
 
 using test_support::Json;
 
@@ -162,4 +162,4 @@ TEST_F(BookTagsTest, OneUnreadableNameFailsTheWholeAnswer) {
             "invalid args `bookId` for command `get_book_tags`: command get_book_tags missing required key bookId");
 }
 
-}  // namespace
+}  // namespace book_tags_test

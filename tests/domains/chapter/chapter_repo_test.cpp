@@ -6,7 +6,7 @@
 
 #include "support/chapter_world.hpp"
 
-namespace {
+namespace chapter_repo_test {
 
 namespace repo = domains::chapter::repo;
 
@@ -136,4 +136,4 @@ TEST_F(ChapterRepo, ExistenceCheckAnswersFalseWhenTheDatabaseFails) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "DB Error: no such table: book_chapters\n");
 }
 
-}  // namespace
+}  // namespace chapter_repo_test

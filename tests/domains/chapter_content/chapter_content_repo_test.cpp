@@ -8,7 +8,7 @@
 #include "domains/chapter_content/exchange.hpp"
 #include "support/chapter_world.hpp"
 
-namespace {
+namespace chapter_content_repo_test {
 
 namespace repo = domains::chapter_content::repo;
 using nlohmann::json;
@@ -135,4 +135,4 @@ TEST_F(ContentRepo, ExchangeRecordsReadAndWriteTheirColumns) {
             R"("words_count":7,"time_on_it":8,"last_update":9})");
 }
 
-}  // namespace
+}  // namespace chapter_content_repo_test

@@ -5,7 +5,7 @@
 
 #include "character_fixture.hpp"
 
-namespace {
+namespace character_commands_test {
 
 using character_test::items;
 using character_test::Json;
@@ -255,4 +255,4 @@ TEST(CharacterCommands, OddStoredRowsStillList) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace character_commands_test

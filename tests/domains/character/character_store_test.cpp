@@ -5,7 +5,7 @@
 #include "character_fixture.hpp"
 #include "domains/character/repo.hpp"
 
-namespace {
+namespace character_store_test {
 
 using character_test::World;
 using domains::character::CharacterColumns;
@@ -119,4 +119,4 @@ TEST_F(CharacterStore, SummariesCoverEveryBookAndByBookChecksTheAttributesUser) 
   EXPECT_EQ(by_book[0].attr_id, "a-mine");
 }
 
-}  // namespace
+}  // namespace character_store_test

@@ -6,7 +6,7 @@
 
 #include "book_set_fixture.hpp"
 
-namespace {
+namespace book_exchange_test {
 
 using exchange_test::data;
 using exchange_test::in_one_order;
@@ -226,4 +226,4 @@ TEST(BookExchange, ReadingAndGatheringFailures) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace book_exchange_test

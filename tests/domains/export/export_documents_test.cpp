@@ -10,7 +10,7 @@
 #include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
 
-namespace {
+namespace export_documents_test {
 
 using nlohmann::json;
 using test_support::on_path;
@@ -202,4 +202,4 @@ TEST_F(ExportedDocuments, EpubPassesEpubcheckWithItsMimetypeFirstAndStored) {
   EXPECT_EQ(test_support::zip_entry(bytes, "OEBPS/chapter-3.xhtml"), "");
 }
 
-}  // namespace
+}  // namespace export_documents_test

@@ -4,7 +4,7 @@
 #include "domains/guideline/repo.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace guideline_repo_test {
 
 using domains::guideline::BookAIGuideLineTable;
 using domains::guideline::BookGuideLineTable;
@@ -49,4 +49,4 @@ TEST(GuidelineRepo, ServerRowsAreInsertedOnceAndReadBackAsStored) {
             "Unable to retrieve synced guidelines.");
 }
 
-}  // namespace
+}  // namespace guideline_repo_test

@@ -8,7 +8,7 @@
 #include "domains/location/service.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace location_commands_test {
 
 using test_support::is_field_cipher;
 using test_support::Json;
@@ -258,4 +258,4 @@ TEST(LocationCommands, Refusals) {
   EXPECT_EQ(user.ok("get_all_locations", data({{"bookId", "b1"}}).dump())["locations"], Json::array());
 }
 
-}  // namespace
+}  // namespace location_commands_test

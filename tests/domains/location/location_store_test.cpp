@@ -8,7 +8,7 @@
 #include "domains/location/repo.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace location_store_test {
 
 namespace repo = domains::location::repo;
 using test_support::Json;
@@ -122,4 +122,4 @@ TEST_F(Store, ARowWhoseNameIsNotTextFailsTheWholeTreeRead) {
   EXPECT_EQ(tree.error().user_message(), "Unable to retrieve locations.");
 }
 
-}  // namespace
+}  // namespace location_store_test

@@ -9,7 +9,7 @@
 
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace note_commands_test {
 
 using test_support::is_field_cipher;
 using test_support::Json;
@@ -299,4 +299,4 @@ TEST(NoteCommands, OddStoredNotesStillList) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace note_commands_test

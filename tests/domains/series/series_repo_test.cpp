@@ -4,7 +4,7 @@
 #include "domains/series/repo.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace series_repo_test {
 
 using domains::series::SeriesResult;
 using test_support::Json;
@@ -88,4 +88,4 @@ TEST_F(SeriesRepo, SingleRowReadsAnswerNoneForNoRow) {
   EXPECT_EQ(repo::fetch_series_by_id(conn_, "user-1", "s1", true).error().user_message(), "Unable to retrieve series.");
 }
 
-}  // namespace
+}  // namespace series_repo_test

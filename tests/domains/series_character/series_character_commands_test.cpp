@@ -3,7 +3,7 @@
 
 #include "../character/character_fixture.hpp"
 
-namespace {
+namespace series_character_commands_test {
 
 using character_test::items;
 using character_test::Json;
@@ -130,4 +130,4 @@ TEST(SeriesCharacterCommands, AnEmptySeriesListsWithoutTheKey) {
             std::string::npos);
 }
 
-}  // namespace
+}  // namespace series_character_commands_test

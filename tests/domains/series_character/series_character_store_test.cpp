@@ -4,7 +4,7 @@
 #include "../character/character_fixture.hpp"
 #include "domains/series_character/repo.hpp"
 
-namespace {
+namespace series_character_store_test {
 
 using character_test::Json;
 using character_test::World;
@@ -87,4 +87,4 @@ TEST_F(SeriesCharacterStore, ExistenceAndReadsBySeriesAndUser) {
   EXPECT_EQ(w_.user.rows("SELECT count(*) FROM series_characters_attributes WHERE character_id='c1'")[0][0], 0);
 }
 
-}  // namespace
+}  // namespace series_character_store_test

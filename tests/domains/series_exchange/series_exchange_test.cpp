@@ -6,7 +6,7 @@
 
 #include "../exchange/book_set_fixture.hpp"
 
-namespace {
+namespace series_exchange_test {
 
 using exchange_test::data;
 using exchange_test::hash;
@@ -277,4 +277,4 @@ TEST(SeriesExchange, GatheringOnlyTheUsersSeriesAndStrictly) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace series_exchange_test

@@ -5,7 +5,7 @@
 
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace series_location_commands_test {
 
 using test_support::Json;
 
@@ -118,4 +118,4 @@ TEST(SeriesLocationCommands, Refusals) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace series_location_commands_test

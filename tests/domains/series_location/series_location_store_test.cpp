@@ -6,7 +6,7 @@
 #include "domains/series_location/repo.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace series_location_store_test {
 
 namespace repo = domains::series_location::repo;
 using test_support::Json;
@@ -86,4 +86,4 @@ TEST_F(SeriesStore, DeletingASectionTakesItsTreeAndUnlinksBookSections) {
   EXPECT_FALSE(*repo::delete_sub_element(conn(), "user-1", "nobody", true));
 }
 
-}  // namespace
+}  // namespace series_location_store_test

@@ -6,7 +6,7 @@
 
 #include "../spell/spell_fixture.hpp"
 
-namespace {
+namespace series_spell_commands_test {
 
 using spell_test::data;
 using spell_test::Json;
@@ -123,4 +123,4 @@ TEST(SeriesSpellCommands, Refusals) {
             "Unable to add spell.");
 }
 
-}  // namespace
+}  // namespace series_spell_commands_test

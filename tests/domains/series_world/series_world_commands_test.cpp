@@ -6,7 +6,7 @@
 
 #include "../world/world_fixture.hpp"
 
-namespace {
+namespace series_world_commands_test {
 
 using test_support::is_field_cipher;
 using world_test::data;
@@ -136,4 +136,4 @@ TEST(SeriesWorldCommands, AnUnreadableTextOrAMissingKeyFailsTheList) {
             std::string::npos);
 }
 
-}  // namespace
+}  // namespace series_world_commands_test

@@ -5,7 +5,7 @@
 #include "../world/world_fixture.hpp"
 #include "domains/series_world/repo.hpp"
 
-namespace {
+namespace series_world_store_test {
 
 using world_test::Json;
 using world_test::Library;
@@ -132,4 +132,4 @@ TEST_F(SeriesWorldStore, SummariesAndWholeSeriesReads) {
   EXPECT_EQ(broken.error().user_message(), "Unable to retrieve world elements by series.");
 }
 
-}  // namespace
+}  // namespace series_world_store_test

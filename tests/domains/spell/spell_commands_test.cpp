@@ -6,7 +6,7 @@
 
 #include "spell_fixture.hpp"
 
-namespace {
+namespace spell_commands_test {
 
 using spell_test::data;
 using spell_test::Json;
@@ -245,4 +245,4 @@ TEST(SpellCommands, OddStoredRows) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace spell_commands_test

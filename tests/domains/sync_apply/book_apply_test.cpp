@@ -6,7 +6,7 @@
 
 #include "domains/exchange/book_set_fixture.hpp"
 
-namespace {
+namespace book_apply_test {
 
 using exchange_test::data;
 using exchange_test::in_one_order;
@@ -219,4 +219,4 @@ TEST(BookApply, AnApplyThatFailsHalfwayLeavesNothing) {
   EXPECT_EQ(in_one_order(gathered(user)), in_one_order(after_changes()));
 }
 
-}  // namespace
+}  // namespace book_apply_test

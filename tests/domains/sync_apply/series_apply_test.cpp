@@ -6,7 +6,7 @@
 
 #include "domains/exchange/book_set_fixture.hpp"
 
-namespace {
+namespace series_apply_test {
 
 using exchange_test::data;
 using exchange_test::hash;
@@ -134,4 +134,4 @@ TEST(SeriesApply, AnApplyThatFailsHalfwayLeavesNothing) {
   EXPECT_EQ(in_one_order(gathered(user)), in_one_order(server_changes()));
 }
 
-}  // namespace
+}  // namespace series_apply_test

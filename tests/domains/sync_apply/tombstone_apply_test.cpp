@@ -6,7 +6,7 @@
 
 #include "domains/exchange/book_set_fixture.hpp"
 
-namespace {
+namespace tombstone_apply_test {
 
 using exchange_test::data;
 using exchange_test::Json;
@@ -112,4 +112,4 @@ TEST(TombstoneApply, AFailureHalfwayLeavesEverything) {
             "invalid args `tombstones` for command `apply_book_tombstones`: missing field `deleted_at`");
 }
 
-}  // namespace
+}  // namespace tombstone_apply_test

@@ -5,7 +5,7 @@
 
 #include "../exchange/book_set_fixture.hpp"
 
-namespace {
+namespace sync_book_to_server_test {
 
 using exchange_test::data;
 using exchange_test::Json;
@@ -207,4 +207,4 @@ TEST(SyncBookToServer, ReadingRefusalsAndStrictGathering) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace sync_book_to_server_test

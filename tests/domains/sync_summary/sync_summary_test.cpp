@@ -5,7 +5,7 @@
 
 #include "../exchange/book_set_fixture.hpp"
 
-namespace {
+namespace sync_summary_test {
 
 using exchange_test::data;
 using exchange_test::Json;
@@ -210,4 +210,4 @@ TEST(SyncSummaries, FailuresBeforeAnyRead) {
   EXPECT_EQ(user.refused("get_synced_series"), "No encryption key for user user-2");
 }
 
-}  // namespace
+}  // namespace sync_summary_test

@@ -7,7 +7,7 @@
 #include "domains/tombstone/repo.hpp"
 #include "support/signed_in_user.hpp"
 
-namespace {
+namespace tombstone_test {
 
 using domains::tombstone::TombstoneInput;
 using test_support::Json;
@@ -116,4 +116,4 @@ TEST(Tombstones, InputRecordsReadFromObjectsAndArrays) {
   }
 }
 
-}  // namespace
+}  // namespace tombstone_test

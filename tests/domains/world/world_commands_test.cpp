@@ -6,7 +6,7 @@
 
 #include "world_fixture.hpp"
 
-namespace {
+namespace world_commands_test {
 
 using test_support::is_field_cipher;
 using world_test::data;
@@ -223,4 +223,4 @@ TEST(WorldCommands, OddStoredRowsAndUnreadableTexts) {
             "Invalid encrypted data format, expected 'iv:data'");
 }
 
-}  // namespace
+}  // namespace world_commands_test

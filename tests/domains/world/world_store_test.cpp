@@ -5,7 +5,7 @@
 #include "domains/world/repo.hpp"
 #include "world_fixture.hpp"
 
-namespace {
+namespace world_store_test {
 
 using world_test::Json;
 using world_test::Library;
@@ -156,4 +156,4 @@ TEST_F(WorldStore, SummariesCoverEveryBookOfTheUser) {
   EXPECT_EQ(broken.error().user_message(), "Impossible de récupérer les éléments de monde synchronisés.");
 }
 
-}  // namespace
+}  // namespace world_store_test
