@@ -27,7 +27,12 @@ export function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath, headless: true, args: FLAGS, env: withoutSessionBus(process.env) });
 }
 
+// Waits and actions get a minute: the bound of a failure only, and what a
+// renderer starved of processor time may take for one click on a busy machine.
+export const WAIT_BOUND_MS = 60_000;
+
 export async function newPage(browser, { locale = 'fr-FR' } = {}) {
   const context = await browser.newContext({ locale, viewport: { width: 1280, height: 800 } });
+  context.setDefaultTimeout(WAIT_BOUND_MS);
   return { context, page: await context.newPage() };
 }

@@ -44,6 +44,27 @@ export async function libraryShown(page, lang = 'fr') {
   await page.locator('[aria-busy="true"]').waitFor({ state: 'detached' });
 }
 
+const settingsTexts = {
+  fr: { settings: 'Paramètres du livre', basic: 'Informations de base' },
+  en: { settings: 'Book settings', basic: 'Basic information' },
+};
+
+// Opens a book of the library (from its series' dialog when it belongs to
+// one) and its settings, on the page named `settingsPage` when given;
+// answers the settings dialog, whose page may still be reading its lists.
+export async function openBookSettings(page, title, { lang = 'fr', series = null, settingsPage } = {}) {
+  await libraryShown(page, lang);
+  if (series) await card(page, series).click();
+  await card(series ? page.getByRole('dialog', { name: series }) : page, title).click();
+  await page.waitForURL('**/book/*');
+  const say = settingsTexts[lang];
+  await page.getByRole('button', { name: say.settings }).click();
+  const dialog = page.getByRole('dialog', { name: say.settings });
+  await dialog.getByRole('heading', { name: say.basic }).waitFor();
+  if (settingsPage) await dialog.getByRole('button', { name: settingsPage, exact: true }).click();
+  return dialog;
+}
+
 // The book page of a book without chapters: its introduction, under a bar
 // naming the book. The library's card of the same title can linger while the
 // page changes, so the title alone in the content area proves nothing.
@@ -66,6 +87,16 @@ export async function serviceCall(run, method, path, token, body) {
 export const card = (page, title) => page.getByRole('button', { name: title, exact: true });
 export const section = (page, name) => page.getByRole('region', { name, exact: true });
 export const notice = (page, kind, text) => page.locator(`[data-kind="${kind}"]`).getByText(text);
+
+// Runs `action` and waits for the notice it brings. A notice stays some five
+// seconds, so one of the same text left by an earlier action would answer
+// before this one has ended: the notices on screen are marked first and the
+// wait is for an unmarked one.
+export async function noticeAfter(page, kind, text, action) {
+  await page.locator('[data-kind]').evaluateAll((shown) => shown.forEach((each) => each.setAttribute('data-seen', '')));
+  await action();
+  await page.locator(`[data-kind="${kind}"]:not([data-seen])`).getByText(text).waitFor();
+}
 
 // Fonts and entering animations settle before the picture.
 export async function picture(page, name) {

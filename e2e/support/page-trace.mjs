@@ -1,3 +1,5 @@
+import { WAIT_BOUND_MS } from './browser.mjs';
+
 // What a page asks of its host, in the order it asks: each program command
 // by name, and each web-service call through the HTTP bridge as
 // "METHOD path" relative to the service's base URL.
@@ -17,8 +19,9 @@ export function tracePage(page, apiUrl) {
   return steps;
 }
 
-// Waits until `check` holds, polling; fails with what was last seen.
-export async function eventually(check, { timeoutMs = 15_000, describe = () => '' } = {}) {
+// Waits until `check` holds, polling; fails with what was last seen. The
+// default bound is that of the pages' own waits.
+export async function eventually(check, { timeoutMs = WAIT_BOUND_MS, describe = () => '' } = {}) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     if (await check()) return;

@@ -7,7 +7,8 @@ import { once } from 'node:events';
 import { programPath } from './paths.mjs';
 
 const SERVE_URL = /http:\/\/127\.0\.0\.1:(\d+)\/#key=([0-9a-f]{32,})/;
-const START_TIMEOUT_MS = 20_000;
+// Bounds a failure only: a loaded machine takes seconds to start the program.
+const START_TIMEOUT_MS = 60_000;
 const STOP_TIMEOUT_MS = 10_000;
 
 // `port` 0 picks a free one; a restart on the same port keeps the page's origin, and so its storage.

@@ -11,7 +11,8 @@ export function rawRequest(url, { method = 'GET', headers = {}, body } = {}) {
       response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, text }));
     });
     request.on('error', reject);
-    request.setTimeout(5000, () => request.destroy(new Error(`no answer from ${url}`)));
+    // A command opening or keying a database takes seconds on a loaded machine.
+    request.setTimeout(30_000, () => request.destroy(new Error(`no answer from ${url}`)));
     request.end(body);
   });
 }

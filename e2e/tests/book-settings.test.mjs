@@ -6,20 +6,10 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, coverPng, libraryShown, libraryUser, localBooks, notice, openMain } from '../support/library.mjs';
+import { coverPng, libraryShown, libraryUser, localBooks, notice, openBookSettings, openMain } from '../support/library.mjs';
 import { eventually, tracePage } from '../support/page-trace.mjs';
 
 const run = useProgram();
-
-async function openSettingsOf(page, title) {
-  await libraryShown(page);
-  await card(page, title).click();
-  await page.waitForURL('**/book/*');
-  await page.getByRole('button', { name: 'Paramètres du livre' }).click();
-  const dialog = page.getByRole('dialog', { name: 'Paramètres du livre' });
-  await dialog.getByRole('heading', { name: 'Informations de base' }).waitFor();
-  return dialog;
-}
 
 const stored = async (bookId) => (await run.service.library()).books.find((book) => book.bookId === bookId);
 
@@ -28,7 +18,7 @@ describe('book settings', () => {
     await libraryUser(run);
     const [{ bookId }] = (await run.service.seedLibrary({ books: [{ title: 'Les Brumes' }] })).books;
     const page = await openMain(run);
-    const dialog = await openSettingsOf(page, 'Les Brumes');
+    const dialog = await openBookSettings(page, 'Les Brumes');
 
     const title = dialog.getByRole('textbox', { name: 'Titre', exact: true });
     await title.fill('');
@@ -69,7 +59,7 @@ describe('book settings', () => {
     await libraryUser(run);
     const [{ bookId }] = (await run.service.seedLibrary({ books: [{ title: 'Les Brumes' }] })).books;
     const page = await openMain(run);
-    let dialog = await openSettingsOf(page, 'Les Brumes');
+    let dialog = await openBookSettings(page, 'Les Brumes');
     await dialog.getByRole('button', { name: 'Ligne directrice' }).click();
     await dialog.getByRole('textbox', { name: 'Ton', exact: true }).fill('Sombre et lent');
     await dialog.getByRole('textbox', { name: 'Public cible' }).fill('Adultes');
@@ -90,7 +80,7 @@ describe('book settings', () => {
     await libraryUser(run);
     const [{ bookId }] = (await run.service.seedLibrary({ books: [{ title: 'Les Brumes' }] })).books;
     const page = await openMain(run);
-    const dialog = await openSettingsOf(page, 'Les Brumes');
+    const dialog = await openBookSettings(page, 'Les Brumes');
     await dialog.getByRole('button', { name: 'Personnages' }).click();
     // the character page reads the switch with its list: wait for that answer
     await eventually(async () => (await run.service.requests({ path: 'character/list' })).length === 1);
@@ -114,7 +104,7 @@ describe('book settings', () => {
     await libraryUser(run);
     const [bookId] = await localBooks(run, 'Carnet local');
     const page = await openMain(run);
-    const dialog = await openSettingsOf(page, 'Carnet local');
+    const dialog = await openBookSettings(page, 'Carnet local');
     await dialog.getByRole('button', { name: 'Notes', exact: true }).click();
     await dialog.getByRole('switch', { name: 'Notes' }).click();
     await eventually(async () => (await command(run.program, 'get_book_basic_information', { bookId })).tools.notes === true);
@@ -135,7 +125,7 @@ describe('book settings', () => {
     // badge leaves "server only" when the local lists are read
     await libraryShown(page);
     await page.locator('[data-sync-status]:not([data-sync-status="server-only"])').waitFor();
-    const dialog = await openSettingsOf(page, 'Copie');
+    const dialog = await openBookSettings(page, 'Copie');
     const title = dialog.getByRole('textbox', { name: 'Titre', exact: true });
     for (const next of ['Copie révisée', 'Copie finale']) {
       await title.fill(next);

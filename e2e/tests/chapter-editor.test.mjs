@@ -28,8 +28,17 @@ const textOf = (node) => (node.text ?? '') + (node.content ?? []).map(textOf).jo
 const paragraphs = (...texts) => ({ type: 'doc', content: texts.map((text) => ({ type: 'paragraph', content: [{ type: 'text', text }] })) });
 
 // The top bar's version selector (the book selector's values are book ids).
+const versionSelector = (page) => page.locator('select', { has: page.locator('option[value="5"]') });
 async function chooseVersion(page, version) {
-  await page.locator('select', { has: page.locator('option[value="5"]') }).selectOption(String(version));
+  await versionSelector(page).selectOption(String(version));
+}
+
+// The selector shows the open version, so it reads the chosen one only once
+// that version is loaded: before that, text typed into the editor would be
+// replaced by the loaded text and saved under the version left.
+async function openVersion(page, version) {
+  await chooseVersion(page, version);
+  await eventually(async () => (await versionSelector(page).inputValue()) === String(version));
 }
 
 // Waits until the editor screen has saved `count` times.
@@ -86,7 +95,7 @@ describe('chapter editor', () => {
     const { chapter, page } = await openChapter({ lang: 'en' });
     const editor = editorOf(page);
     for (const version of [1, 2, 3, 4, 5]) {
-      await chooseVersion(page, version);
+      await openVersion(page, version);
       await eventually(async () => (await editor.innerText()).trim() === '');
       await editor.click();
       await page.keyboard.type(`Text of version ${version}`);
@@ -226,7 +235,7 @@ describe('chapter editor offline', () => {
     const dialog = page.getByRole('dialog', { name: 'pin-verify' });
     await page.getByPlaceholder('Code PIN').fill('2468');
     await page.keyboard.press('Enter');
-    await dialog.waitFor({ state: 'detached', timeout: 20_000 });
+    await dialog.waitFor({ state: 'detached' });
     await editorOf(page).click();
     await page.keyboard.type('Écrit sans réseau');
     await page.keyboard.press('Control+s');

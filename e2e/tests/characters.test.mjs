@@ -7,19 +7,19 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, localBooks, notice, openMain, picture, serviceCall } from '../support/library.mjs';
+import { libraryUser, localBooks, notice, openBookSettings, openMain, picture, serviceCall } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
 
 const texts = {
   fr: {
-    settings: 'Paramètres du livre', basicPage: 'Informations de base', page: 'Personnages', panel: 'Personnage',
+    page: 'Personnages', panel: 'Personnage',
     add: 'Ajouter un personnage', basic: 'Informations de base', name: 'Nom', lastName: 'Nom de famille', role: 'Rôle',
     main: 'Principal', show: 'Afficher', create: 'Créer', search: 'Rechercher un personnage...', newItem: 'Nouveau',
   },
   en: {
-    settings: 'Book settings', basicPage: 'Basic information', page: 'Characters', panel: 'Characters',
+    page: 'Characters', panel: 'Characters',
     add: 'Add a character', basic: 'Basic information', name: 'Name', lastName: 'Last name', role: 'Role',
     main: 'Main', show: 'Show', create: 'Create', search: 'Search for a character...', newItem: 'New',
   },
@@ -27,16 +27,7 @@ const texts = {
 
 // The open book's settings on its characters page, the list read.
 async function openCharacterPage(page, title, say = texts.fr, series = null) {
-  await libraryShown(page, say === texts.en ? 'en' : 'fr');
-  // a book of a series is opened from the series' dialog
-  const from = series ? page.getByRole('dialog', { name: series }) : page;
-  if (series) await card(page, series).click();
-  await card(from, title).click();
-  await page.waitForURL('**/book/*');
-  await page.getByRole('button', { name: say.settings }).click();
-  const dialog = page.getByRole('dialog', { name: say.settings });
-  await dialog.getByRole('heading', { name: say.basicPage }).waitFor();
-  await dialog.getByRole('button', { name: say.page, exact: true }).click();
+  const dialog = await openBookSettings(page, title, { lang: say === texts.en ? 'en' : 'fr', series, settingsPage: say.page });
   await dialog.getByRole('button', { name: say.add }).waitFor();
   return dialog;
 }

@@ -10,7 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import { command } from '../support/commands.mjs';
 import { inOrder, judgeDocx, judgeEpub, judgePdf, missingTools, squeezed } from '../support/documents.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, notice, openMain, picture, serviceCall } from '../support/library.mjs';
+import { libraryUser, notice, openBookSettings, openMain, picture, serviceCall } from '../support/library.mjs';
 
 const run = useProgram();
 let folder;
@@ -37,12 +37,7 @@ async function localBookWithChapters() {
 }
 
 async function openExportPage(page, title) {
-  await libraryShown(page);
-  await card(page, title).click();
-  await page.waitForURL('**/book/*');
-  await page.getByRole('button', { name: 'Paramètres du livre' }).click();
-  const dialog = page.getByRole('dialog', { name: 'Paramètres du livre' });
-  await dialog.getByRole('button', { name: 'Exporter', exact: true }).click();
+  const dialog = await openBookSettings(page, title, { settingsPage: 'Exporter' });
   await dialog.getByRole('heading', { name: 'Exporter votre livre' }).waitFor();
   return dialog;
 }

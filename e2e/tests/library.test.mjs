@@ -140,7 +140,7 @@ describe('library', () => {
     await pin.waitFor();
     await page.getByPlaceholder('Code PIN').fill('2468');
     await page.keyboard.press('Enter');
-    await pin.waitFor({ state: 'detached', timeout: 20_000 });
+    await pin.waitFor({ state: 'detached' });
     await libraryShown(page);
     const inProgress = section(page, 'En cours');
     await card(inProgress, 'Carnet de route').waitFor();

@@ -8,19 +8,19 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, localBooks, notice, openMain, picture, serviceCall } from '../support/library.mjs';
+import { libraryUser, localBooks, notice, noticeAfter, openBookSettings, openMain, picture, serviceCall } from '../support/library.mjs';
 
 const run = useProgram();
 
 const texts = {
   fr: {
-    settings: 'Paramètres du livre', basicPage: 'Informations de base', page: 'Emplacements', panel: 'Lieux',
+    page: 'Emplacements', panel: 'Lieux',
     newSection: 'Nom de la nouvelle section', addSection: 'Ajouter une section', edit: 'Modifier', save: 'Enregistrer',
     newElement: 'Nouvel élément', addElement: 'Ajouter un élément', newSub: 'Nouveau sous-élément', addSub: 'Ajouter un sous-élément',
     description: "Description de l'élément", subDescription: 'Description du sous-élément', saved: 'Emplacements sauvegardés avec succès.',
   },
   en: {
-    settings: 'Book settings', basicPage: 'Basic information', page: 'Locations', panel: 'Locations',
+    page: 'Locations', panel: 'Locations',
     newSection: 'New section name', addSection: 'Add section', edit: 'Edit', save: 'Save',
     newElement: 'New element', addElement: 'Add an element', newSub: 'New sub-element', addSub: 'Add a sub-element',
     description: 'Element description', subDescription: 'Sub-element description', saved: 'Locations saved successfully.',
@@ -29,15 +29,7 @@ const texts = {
 
 // The open book's settings on its locations page, the list read.
 async function openLocationPage(page, title, say = texts.fr, series = null) {
-  await libraryShown(page, say === texts.en ? 'en' : 'fr');
-  const from = series ? page.getByRole('dialog', { name: series }) : page;
-  if (series) await card(page, series).click();
-  await card(from, title).click();
-  await page.waitForURL('**/book/*');
-  await page.getByRole('button', { name: say.settings }).click();
-  const dialog = page.getByRole('dialog', { name: say.settings });
-  await dialog.getByRole('heading', { name: say.basicPage }).waitFor();
-  await dialog.getByRole('button', { name: say.page, exact: true }).click();
+  const dialog = await openBookSettings(page, title, { lang: say === texts.en ? 'en' : 'fr', series, settingsPage: say.page });
   await dialog.getByRole('button', { name: say.addSection }).waitFor();
   return dialog;
 }
@@ -101,8 +93,7 @@ describe('locations', () => {
     await panel.getByRole('button', { name: 'Retirer le sous-élément' }).last().click();
     await eventuallyEqual(async () => (await tree())[0].elements[0].subElements.length, 1);
     await picture(page, 'locations-panel-fr-dark');
-    await panel.getByRole('button', { name: 'Enregistrer' }).click();
-    await notice(page, 'success', texts.fr.saved).waitFor();
+    await noticeAfter(page, 'success', texts.fr.saved, () => panel.getByRole('button', { name: 'Enregistrer' }).click());
     assert.deepEqual(shapeOf(await tree())[0], ['Cité', [['Vieux port', 'Bruyant et salé', ['Quai']]]]);
 
     // a branch deleted after the confirmation
@@ -193,9 +184,9 @@ describe('locations', () => {
   });
 });
 
-// Waits until `read()` answers `expected` (deep equality), at most 10 s.
+// Waits until `read()` answers `expected` (deep equality), at most a minute.
 async function eventuallyEqual(read, expected) {
-  const until = Date.now() + 10_000;
+  const until = Date.now() + 60_000;
   let last;
   while (Date.now() < until) {
     last = await read();

@@ -98,7 +98,7 @@ describe('offline PIN', () => {
       assert.ok(unlock.left === cancel.left && unlock.right === logout.right, JSON.stringify(boxes));
       await page.getByPlaceholder(say.placeholder).fill('2468');
       await page.keyboard.press('Enter');
-      await dialog.waitFor({ state: 'detached', timeout: 20_000 });
+      await dialog.waitFor({ state: 'detached' });
       assert.equal((await command(run.program, 'get_user_info')).id, user.id);
       await page.getByRole('heading', { name: say.welcome }).waitFor();
     });
@@ -134,11 +134,11 @@ describe('offline PIN', () => {
       await page.getByRole('dialog', { name: 'pin-verify' }).waitFor();
       await picture(page, `offline-sign-in-${lang}`);
       // The page's own way back stays visible and takes clicks beside the card.
-      await page.getByRole('button', { name: say.backToOnline }).click({ trial: true, timeout: 5_000 });
+      await page.getByRole('button', { name: say.backToOnline }).click({ trial: true });
       await page.getByPlaceholder(say.placeholder).fill('2468');
       await page.keyboard.press('Enter');
       // The sign-in window closes: the tab goes back to the main window.
-      await page.waitForURL((url) => url.pathname === '/', { timeout: 20_000 });
+      await page.waitForURL((url) => url.pathname === '/');
       const unlocked = steps.slice(steps.indexOf('offline_pin_verify'));
       assert.deepEqual(unlocked.slice(0, 3), ['offline_pin_verify', 'get_user_encryption_key', 'db_initialize']);
       assert.equal((await command(run.program, 'get_user_info')).id, user.id);

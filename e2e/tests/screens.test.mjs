@@ -33,11 +33,13 @@ describe('screens', () => {
     for (const lang of ['fr', 'en']) {
       it(`loading and home screens, ${theme}, ${lang}`, async () => {
         await returningUser(run, { pin: '2468' });
-        await run.service.control({ rules: [{ path: 'user/infos', delayMs: 2500, times: 1 }] });
+        // the loading screen stays while the service's answer is held
+        await run.service.control({ rules: [{ path: 'user/infos', hold: true, times: 1 }] });
         const page = await open(theme, '', lang);
         await page.getByText(texts[lang].loading).waitFor();
         await settle(page);
         await saveScreenshot(page, `loading-${theme}-${lang}`);
+        await run.service.release();
         await page.getByRole('heading', { name: texts[lang].welcome }).waitFor();
         await settle(page);
         await saveScreenshot(page, `home-${theme}-${lang}`);

@@ -46,7 +46,7 @@ for (const lang of ['fr', 'en']) {
       await saveScreenshot(page, `short-story-step3-${lang}`);
       await dialog.getByRole('button', { name: w.generate }).click();
 
-      await dialog.getByRole('heading', { name: 'Le phare des brumes' }).waitFor({ timeout: 20_000 });
+      await dialog.getByRole('heading', { name: 'Le phare des brumes' }).waitFor();
       const result = dialog.getByTestId('story-result');
       assert.deepEqual(await result.locator('p').allInnerTexts(), [
         'Au bout de la jetée, le phare clignait comme un œil fatigué.',

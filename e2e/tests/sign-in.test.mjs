@@ -42,7 +42,7 @@ async function signIn(page, email = 'ana@example.test', secret = password) {
 
 // Signed in: the main window shows the account, whose token is stored.
 async function signedInAs(page, userId, heading = 'Bibliothèque') {
-  await page.getByRole('heading', { name: heading }).waitFor({ timeout: 20_000 });
+  await page.getByRole('heading', { name: heading }).waitFor();
   assert.equal((await command(run.program, 'get_user_info')).id, userId);
   assert.notEqual(await command(run.program, 'get_token'), null);
 }

@@ -15,7 +15,7 @@ const run = useProgram();
 async function answerTexts(page, until) {
   const seen = [];
   const answer = page.locator('[data-message-type="model"]').last();
-  const end = Date.now() + 20_000;
+  const end = Date.now() + 60_000;
   while (Date.now() < end) {
     const text = (await answer.count()) > 0 ? (await answer.innerText()).trim() : '';
     if (text !== '' && text !== seen.at(-1)) seen.push(text);
@@ -27,7 +27,10 @@ async function answerTexts(page, until) {
 
 describe('assistant panel', () => {
   it('shows a chat answer growing while it streams, then its cost, and lists the conversation', async () => {
-    await run.service.control({ settings: { aiStreamDelayMs: 120 } });
+    // The answer comes in twelve pieces: at half a second each, every step
+    // of its growth stays on screen long enough for a loaded machine to
+    // sample it.
+    await run.service.control({ settings: { aiStreamDelayMs: 500 } });
     const { page } = await openServerChapter(run);
     const panel = await rightPanel(page, 'Sorvane');
     await panel.getByRole('heading', { name: 'Bienvenue sur Sorvane' }).waitFor();

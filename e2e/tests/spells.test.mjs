@@ -8,19 +8,19 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, localBooks, notice, openMain, picture, serviceCall } from '../support/library.mjs';
+import { libraryUser, localBooks, notice, openBookSettings, openMain, picture, serviceCall } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
 
 const texts = {
   fr: {
-    settings: 'Paramètres du livre', basicPage: 'Informations de base', page: 'Grimoire', add: 'Ajouter un sort',
+    page: 'Grimoire', add: 'Ajouter un sort',
     name: 'Nom du sort', description: 'Description', addTag: 'Ajouter un tag...', create: 'Créer', confirm: 'Confirmer',
     manageTags: 'Gérer les tags',
   },
   en: {
-    settings: 'Book settings', basicPage: 'Basic information', page: 'Spell Book', add: 'Add a spell',
+    page: 'Spell Book', add: 'Add a spell',
     name: 'Spell name', description: 'Description', addTag: 'Add a tag...', create: 'Create', confirm: 'Confirm',
     manageTags: 'Manage tags',
   },
@@ -28,15 +28,7 @@ const texts = {
 
 // The open book's settings on its spells page, the list read.
 async function openSpellPage(page, title, say = texts.fr, series = null) {
-  await libraryShown(page, say === texts.en ? 'en' : 'fr');
-  const from = series ? page.getByRole('dialog', { name: series }) : page;
-  if (series) await card(page, series).click();
-  await card(from, title).click();
-  await page.waitForURL('**/book/*');
-  await page.getByRole('button', { name: say.settings }).click();
-  const dialog = page.getByRole('dialog', { name: say.settings });
-  await dialog.getByRole('heading', { name: say.basicPage }).waitFor();
-  await dialog.getByRole('button', { name: say.page, exact: true }).click();
+  const dialog = await openBookSettings(page, title, { lang: say === texts.en ? 'en' : 'fr', series, settingsPage: say.page });
   await dialog.getByRole('button', { name: say.add }).waitFor();
   return dialog;
 }

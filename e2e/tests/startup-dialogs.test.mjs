@@ -118,7 +118,7 @@ describe('start-up dialogs', () => {
       await pin.waitFor();
       await page.getByPlaceholder('Code PIN').fill('2468');
       await page.keyboard.press('Enter');
-      await pin.waitFor({ state: 'detached', timeout: 20_000 });
+      await pin.waitFor({ state: 'detached' });
     };
     await unlock();
 

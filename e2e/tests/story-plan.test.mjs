@@ -8,7 +8,7 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, localBooks, notice, openMain, picture } from '../support/library.mjs';
+import { card, libraryShown, libraryUser, localBooks, noticeAfter, openMain, picture } from '../support/library.mjs';
 import { eventually, tracePage } from '../support/page-trace.mjs';
 
 const run = useProgram();
@@ -130,8 +130,7 @@ async function buildPlan(dialog) {
 }
 
 async function save(page, dialog) {
-  await dialog.getByRole('button', { name: fr.save, exact: true }).click();
-  await notice(page, 'success', fr.saved).waitFor();
+  await noticeAfter(page, 'success', fr.saved, () => dialog.getByRole('button', { name: fr.save, exact: true }).click());
 }
 
 // The plan as the page shows it once every card and element is open.

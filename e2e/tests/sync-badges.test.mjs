@@ -59,17 +59,22 @@ for (const lang of ['fr', 'en']) {
       await picture(page, `sync-badges-states-${lang}`);
       for (const [id, state] of [[localId, 'local-only'], [serverId, 'server-only'], [bothId, 'synced']]) await cardPicture(page, id, `sync-badge-${state}-${lang}`);
 
-      // the upload held by the service: the badge spins, then reads synced
-      await run.service.control({ rules: [{ path: 'book/sync/upload', delayMs: 1500, times: 1 }, { path: 'book/sync/download', delayMs: 1500, times: 1 }] });
+      // the upload and the download held by the service: each badge spins until its call is let go
+      await run.service.control({ rules: [{ path: 'book/sync/upload', hold: true, times: 1 }, { path: 'book/sync/download', hold: true, times: 1 }] });
+      const spinner = (bookId) => page.locator(`[data-book-id="${bookId}"] .animate-spin`);
       await badge(page, localId).click();
-      await page.locator(`[data-book-id="${localId}"] .animate-spin`).waitFor();
+      await spinner(localId).waitFor();
       await cardPicture(page, localId, `sync-badge-uploading-${lang}`);
+      await badge(page, serverId).click();
+      await spinner(serverId).waitFor();
+      await cardPicture(page, serverId, `sync-badge-downloading-${lang}`);
+      // the download ends first: the library reads its lists again, and the upload still running keeps its spinner
+      await run.service.release('book/sync/download');
+      await eventually(async () => (await badge(page, serverId).getAttribute('data-sync-status')) === 'synced');
+      assert.equal(await spinner(localId).count(), 1, 'the running upload is still shown');
+      await run.service.release('book/sync/upload');
       await eventually(async () => (await badge(page, localId).getAttribute('data-sync-status')) === 'synced');
       await cardPicture(page, localId, `sync-badge-uploaded-${lang}`);
-      await badge(page, serverId).click();
-      await page.locator(`[data-book-id="${serverId}"] .animate-spin`).waitFor();
-      await cardPicture(page, serverId, `sync-badge-downloading-${lang}`);
-      await eventually(async () => (await badge(page, serverId).getAttribute('data-sync-status')) === 'synced');
       await picture(page, `sync-badges-done-${lang}`);
       assert.equal((await command(run.program, 'get_books')).length, 3);
       await card(page, lang === 'fr' ? 'Sur le serveur' : 'On the server').waitFor();
@@ -90,8 +95,8 @@ for (const lang of ['fr', 'en']) {
       const newer = { ...there, chapters: there.chapters.map((row) => ({ ...row, title: 'Un, revu là-bas', last_update: row.last_update + 100 })) };
       assert.equal(await serviceCall(run, 'PATCH', 'book/sync/client-to-server', user.token, { book: newer }), true);
       await run.service.control({ rules: [
-        { path: 'book/sync/client-to-server', delayMs: 4000, times: 1 },
-        { path: 'book/sync/server-to-client', delayMs: 4000, times: 1 },
+        { path: 'book/sync/client-to-server', hold: true, times: 1 },
+        { path: 'book/sync/server-to-client', hold: true, times: 1 },
       ] });
 
       const page = await openMain(run, { lang });
@@ -102,8 +107,9 @@ for (const lang of ['fr', 'en']) {
       await cardPicture(page, hereId, `sync-badge-to-sync-to-server-${lang}`);
       await cardPicture(page, thereId, `sync-badge-to-sync-from-server-${lang}`);
       // the automatic passes end the states without a click
-      await eventually(async () => (await command(run.program, 'get_chapters', { bookId: thereId })).some((row) => row.title === 'Un, revu là-bas'), { timeoutMs: 20_000 });
-      await eventually(async () => (await run.service.records()).books[hereId].chapters.some((row) => row.title === 'Un, revu'), { timeoutMs: 20_000 });
+      await run.service.release();
+      await eventually(async () => (await command(run.program, 'get_chapters', { bookId: thereId })).some((row) => row.title === 'Un, revu là-bas'));
+      await eventually(async () => (await run.service.records()).books[hereId].chapters.some((row) => row.title === 'Un, revu'));
     });
   });
 }

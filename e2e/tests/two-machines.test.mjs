@@ -173,7 +173,7 @@ describe('two machines, one account', () => {
         const [onA, onB] = [await records(run.program), await records(b.program)];
         seen = `A ${onA}\nB ${onB}`;
         return onA === onB;
-      }, { timeoutMs: 30_000, describe: () => seen });
+      }, { describe: () => seen });
       const whole = await wholeBook(run.program, bookId);
       assert.equal(whole.chapters.length, 1);
       assert.match(whole.chapters[0], /La mer, enfin/);

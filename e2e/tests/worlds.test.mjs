@@ -9,14 +9,14 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { card, libraryShown, libraryUser, localBooks, notice, openMain, picture, serviceCall } from '../support/library.mjs';
+import { libraryUser, localBooks, notice, noticeAfter, openBookSettings, openMain, picture, serviceCall } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
 
 const texts = {
   fr: {
-    settings: 'Paramètres du livre', basicPage: 'Informations de base', page: 'Mondes', panel: 'Mondes',
+    page: 'Mondes', panel: 'Mondes',
     newWorld: 'Nom du nouveau monde...', addWorld: 'Ajouter un monde', basic: 'Informations de base',
     politicsEconomy: 'Politique et économie', name: 'Nom du monde', history: 'Histoire du monde',
     politics: 'Description politique', save: 'Enregistrer', edit: 'Modifier', saved: 'Monde mis à jour avec succès.',
@@ -24,7 +24,7 @@ const texts = {
     newItem: 'Nouveau', exportToSeries: 'Exporter vers la série',
   },
   en: {
-    settings: 'Book settings', basicPage: 'Basic information', page: 'Worlds', panel: 'Worlds',
+    page: 'Worlds', panel: 'Worlds',
     newWorld: 'New world name...', addWorld: 'Add world', basic: 'Basic information',
     politicsEconomy: 'Politics and economy', name: 'World name', history: 'World history',
     politics: 'Political description', save: 'Save', edit: 'Edit', saved: 'World updated successfully.',
@@ -35,15 +35,7 @@ const texts = {
 
 // The open book's settings on its worlds page, the list read.
 async function openWorldPage(page, title, say = texts.fr, series = null) {
-  await libraryShown(page, say === texts.en ? 'en' : 'fr');
-  const from = series ? page.getByRole('dialog', { name: series }) : page;
-  if (series) await card(page, series).click();
-  await card(from, title).click();
-  await page.waitForURL('**/book/*');
-  await page.getByRole('button', { name: say.settings }).click();
-  const dialog = page.getByRole('dialog', { name: say.settings });
-  await dialog.getByRole('heading', { name: say.basicPage }).waitFor();
-  await dialog.getByRole('button', { name: say.page, exact: true }).click();
+  const dialog = await openBookSettings(page, title, { lang: say === texts.en ? 'en' : 'fr', series, settingsPage: say.page });
   await dialog.getByRole('textbox', { name: say.newWorld }).waitFor();
   return dialog;
 }
@@ -138,8 +130,7 @@ describe('worlds', () => {
     await addElement(panel, 'Royaumes', 'Val-Sombre');
     await panel.getByRole('textbox', { name: texts.fr.name, exact: true }).scrollIntoViewIfNeeded();
     await picture(page, 'worlds-panel-fr-dark');
-    await panel.getByRole('button', { name: texts.fr.save }).click();
-    await notice(page, 'success', texts.fr.saved).waitFor();
+    await noticeAfter(page, 'success', texts.fr.saved, () => panel.getByRole('button', { name: texts.fr.save }).click());
     const [renamed] = await serverWorlds();
     assert.deepEqual([renamed.name, renamed.politics, renamed.kingdoms.map((e) => e.name)], ['Aerth la grise', 'Un conseil de sept.', ['Val-Sombre']]);
   });
@@ -175,8 +166,7 @@ describe('worlds', () => {
     await panel.getByRole('button', { name: /Aerth/ }).click();
     await panel.getByRole('button', { name: texts.fr.edit }).click();
     await panel.getByRole('textbox', { name: texts.fr.name, exact: true }).fill('Aerth II');
-    await panel.getByRole('button', { name: texts.fr.save }).click();
-    await notice(page, 'success', texts.fr.saved).waitFor();
+    await noticeAfter(page, 'success', texts.fr.saved, () => panel.getByRole('button', { name: texts.fr.save }).click());
     assert.equal((await localWorlds())[0].name, 'Aerth II');
     const worldCalls = (await run.service.requests()).filter((call) => call.path.startsWith('book/world'));
     assert.deepEqual(worldCalls, []);

@@ -56,7 +56,7 @@ describe('writing tools', () => {
 
     const dialog = page.getByRole('dialog', { name: 'Extrait généré' });
     const preview = dialog.getByTestId('generated-text');
-    await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
+    await dialog.locator('[data-generating="false"]').waitFor();
     const shown = await preview.innerText();
     assert.ok(shown.startsWith('La brume montait'), `no marker: ${shown}`);
     assert.ok(shown.includes("<b>Rien d'autre</b> &amp; rien de plus."), 'markup and entities stay text');
@@ -92,8 +92,7 @@ describe('writing tools', () => {
     await dialog.getByText('La brume').waitFor();
     await dialog.getByRole('button', { name: 'Arrêter' }).click();
     await dialog.getByRole('button', { name: 'Re-générer' }).waitFor();
-    const toasts = await page.locator('[data-kind]').evaluateAll((all) => all.map((each) => `${each.dataset.kind}: ${each.textContent}`));
-    assert.ok(toasts.some((toast) => toast.startsWith('info: Génération arrêtée.')), JSON.stringify(toasts));
+    await page.locator('[data-kind="info"]').getByText(/^Génération arrêtée\./).waitFor();
     await eventually(() => streamsOf(run, 'sorvane/ghostwriter/generate')[0]?.closedEarly === true);
     const [stream] = streamsOf(run, 'sorvane/ghostwriter/generate');
     assert.equal(stream.finished, false);
@@ -135,7 +134,7 @@ describe('writing tools', () => {
     await view.getByRole('button', { name: 'Perfectionner', exact: true }).click();
 
     const dialog = page.getByRole('dialog', { name: 'Extrait généré' });
-    await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
+    await dialog.locator('[data-generating="false"]').waitFor();
     assert.equal(await dialog.getByTestId('generated-text').innerText(), 'Version perfectionnée de « Le départ », ton brumeux.\n\nLa phrase coule mieux, et la suivante aussi.');
     const [sent] = await run.service.requests({ path: 'sorvane/refine' });
     assert.deepEqual(sent.body, {
@@ -161,7 +160,7 @@ describe('writing tools', () => {
     await saveScreenshot(page, 'ghost-writer-panel-en');
     await panel.getByRole('button', { name: 'Generate' }).click();
     const dialog = page.getByRole('dialog', { name: 'Generated Extract' });
-    await dialog.locator('[data-generating="false"]').waitFor({ timeout: 20_000 });
+    await dialog.locator('[data-generating="false"]').waitFor();
     await settle(page);
     await saveScreenshot(page, 'ghost-writer-preview-en');
     await dialog.getByRole('button', { name: 'Insert' }).click();

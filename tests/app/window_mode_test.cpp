@@ -63,6 +63,7 @@ constexpr int editor_text_x = 290, editor_text_y = 199;
 // The web engine's notice about paragraph indents opens over a chapter
 // the first time; its button closes it.
 constexpr int indent_notice_button_x = 718, indent_notice_button_y = 540;
+constexpr const char* indent_notice_title = "Indentation de paragraphe désactivée";
 // On a server book's page: the assistant's button, first of the right bar;
 // in its open panel, the message field and the panel's title.
 constexpr int assistant_button_x = 1172, assistant_button_y = 88;
@@ -247,6 +248,15 @@ bool click_at(const XWindow& window, int x, int y) {
 }
 
 bool type(const std::string& text) { return run_tool({"xdotool", "type", "--delay", "30", text}); }
+
+// What the page holds, copied as a user would: Ctrl+A selects the whole
+// page (only the editor's text while the editor has the focus) and Ctrl+C
+// copies it. Nothing outside the page says when it has drawn; its text
+// says what is there.
+std::string copied_text(const XWindow& window) {
+  if (!run_tool({"xdotool", "windowfocus", window.id}) || !press({"ctrl+a", "ctrl+c"})) return {};
+  return test_support::clipboard_text().value_or("");
+}
 
 std::string query_value(const std::string& url, const std::string& key) {
   for (const char* separator : {"?", "&"}) {
@@ -476,9 +486,8 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
     const auto main_window = windows_titled(main_title);
     EXPECT_EQ(main_window.size(), 1u);
     if (main_window.size() != 1u) return std::string();
-    // Fixed waits: nothing outside the page tells when it has drawn. They
-    // are long enough for a loaded machine; the run is alone on the display.
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // the cards drawn
+    EXPECT_TRUE(eventually([&] { return copied_text(main_window[0]).find("Les Marées") != std::string::npos; }, page_start))
+        << "the library shows no card";
     EXPECT_TRUE(click_at(main_window[0], library_card_x, library_card_y));
     EXPECT_TRUE(logged_since("ipc main get_last_chapter -> {\"ok\":true")) << program.read_log();
     const std::string log = program.read_log();
@@ -490,13 +499,22 @@ TEST_F(WindowModeSignIn, AChapterTypedAndSavedWithCtrlSIsThereAfterARestart) {
   ASSERT_NE(open_the_chapter(0).find("La marée montait."), std::string::npos) << program.read_log();
   const auto main_window = windows_titled(main_title);
   ASSERT_EQ(main_window.size(), 1u);
-  std::this_thread::sleep_for(std::chrono::seconds(4));  // the text and the notice drawn
+  // The notice opens with the chapter; while it is open, a click beside it
+  // does nothing, so it is closed once it is there and typing waits until
+  // it has gone.
+  const auto notice_shown = [&] { return copied_text(main_window[0]).find(indent_notice_title) != std::string::npos; };
+  ASSERT_TRUE(eventually(notice_shown, window_change)) << "no notice about indents";
   ASSERT_TRUE(click_at(main_window[0], indent_notice_button_x, indent_notice_button_y));
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_TRUE(eventually([&] { return !notice_shown(); }, window_change)) << "the notice stayed open";
   ASSERT_TRUE(click_at(main_window[0], editor_text_x, editor_text_y));
   ASSERT_TRUE(press({"ctrl+End"}));
   ASSERT_TRUE(type(" Le phare veillait."));
-  ASSERT_TRUE(press({"ctrl+s"}));
+  // With the editor in focus the copy is its text alone: the typing reached it.
+  std::string typed;
+  ASSERT_TRUE(eventually([&] { return (typed = copied_text(main_window[0])).find("La marée montait. Le phare veillait.") != std::string::npos; },
+                         window_change))
+      << typed;
+  ASSERT_TRUE(press({"ctrl+End", "ctrl+s"}));
   ASSERT_TRUE(program.wait_for_log("ipc main save_chapter_content -> {\"ok\":true", window_change)) << program.read_log();
 
   ASSERT_TRUE(type(" Sans suite."));

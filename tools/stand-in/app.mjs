@@ -37,6 +37,7 @@ async function handleRequest({ store, log, behaviour, router }, req, res) {
 
   if (!isControl) {
     log.record(req, call, body);
+    if (rule?.hold) await behaviour.hold(path);
     if (rule?.delayMs > 0) await pause(rule.delayMs);
     if (rule?.drop) return req.socket.destroy();
     if (rule?.respond) return answerAsTold(res, rule.respond);

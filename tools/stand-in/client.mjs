@@ -15,6 +15,8 @@ export function standInClient(baseUrl) {
   return {
     control: (order) => call('POST', '__stand-in/control', order),
     reset: () => call('POST', '__stand-in/control', { reset: true }),
+    // The held calls of a path, or of every path.
+    release: (path) => call('POST', '__stand-in/control', { release: path ?? true }),
     requests: async (filter = {}) => {
       const query = new URLSearchParams(Object.entries(filter).filter(([, value]) => value != null));
       return (await call('GET', `__stand-in/log?${query}`)).requests;

@@ -12,8 +12,9 @@ const SETTING_KEYS = ['termsVersion', 'verificationCode', 'changelog', 'aiStream
 export function register(router, { store, log, behaviour }) {
   router.get(`${CONTROL_PREFIX}health`, (call, res) => sendJson(res, 200, { ok: true }));
 
-  // One call may, in this order: reset everything, clear the rules, change
-  // settings, link social providers to accounts, seed users, add rules.
+  // One call may, in this order: reset everything, clear the rules, release
+  // the held calls, change settings, link social providers to accounts,
+  // seed users, add rules.
   router.post(`${CONTROL_PREFIX}control`, (call, res) => {
     const order = call.body;
     if (!isObjectBody(order)) return sendError(res, call, 400, 'Ordre invalide.', 'Invalid order.');
@@ -24,6 +25,8 @@ export function register(router, { store, log, behaviour }) {
         log.clear();
       }
       if (order.clearRules === true) behaviour.clear();
+      if (order.release === true) behaviour.release();
+      else if (typeof order.release === 'string') behaviour.release(order.release);
       for (const [key, value] of Object.entries(order.settings ?? {})) {
         if (!SETTING_KEYS.includes(key)) throw new Error(`unknown setting ${key}`);
         store.settings[key] = value;
@@ -36,7 +39,7 @@ export function register(router, { store, log, behaviour }) {
         return answer;
       });
       behaviour.add(order.rules ?? []);
-      sendJson(res, 200, { users, rules: behaviour.list() });
+      sendJson(res, 200, { users, rules: behaviour.list(), held: behaviour.heldCount });
     } catch (error) {
       sendJson(res, 400, { message: error.message });
     }

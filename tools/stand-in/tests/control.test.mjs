@@ -34,6 +34,30 @@ describe('behaviour rules', () => {
     assert.deepEqual(finished, [['prompt'], ['delayed', true]]);
   });
 
+  it('holds a call until the tests release it, and holds none after the release', async () => {
+    const token = await ctx.signIn();
+    await ctx.client.control({ rules: [{ path: 'user/infos', hold: true }] });
+    let answered = false;
+    const held = ctx.api('GET', 'user/infos', { token }).then((answer) => {
+      answered = true;
+      return answer;
+    });
+    // logged on arrival, then kept waiting
+    for (let tries = 0; (await ctx.client.requests({ path: 'user/infos' })).length === 0; tries++) {
+      assert.ok(tries < 250, 'the held call never arrived');
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    assert.equal((await ctx.client.control({})).held, 1);
+    assert.equal(answered, false);
+    await ctx.client.release('login');
+    assert.equal(answered, false, 'a release of another path leaves it held');
+    const { held: left, rules } = await ctx.client.release('user/infos');
+    assert.deepEqual([left, rules], [0, []]);
+    assert.equal((await held).status, 200);
+    assert.equal((await ctx.api('GET', 'user/infos', { token })).status, 200);
+    await assert.rejects(ctx.client.control({ rules: [{ path: 'login', hold: 'yes' }] }), /hold must be true/);
+  });
+
   it('drops the connection, which the caller sees as a network failure', async () => {
     await ctx.client.control({ rules: [{ path: 'user/infos', drop: true }] });
     await assert.rejects(ctx.api('GET', 'user/infos', { token: 'any' }), TypeError);

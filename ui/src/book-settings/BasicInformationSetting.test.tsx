@@ -8,7 +8,7 @@ import { BasicInformationSetting } from './BasicInformationSetting';
 import type { BookSettingsCalls } from './useBookSettingsCalls';
 
 const api = vi.hoisted(() => ({
-  apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiPatch: vi.fn(), apiDelete: vi.fn(),
+  apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiPatch: vi.fn(), apiDelete: vi.fn(), apiUpload: vi.fn(),
   httpFetch: vi.fn(), readApiResponse: vi.fn(), ApiError: class extends Error {},
 }));
 vi.mock('../api', () => api);

@@ -2,13 +2,15 @@ import { ImagePlus, X } from 'lucide-react';
 import { useRef, useState, type MutableRefObject } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
+import { useWebService } from '../api/useWebService';
 import { useBook } from '../book/BookContext';
 import { FieldRow } from '../components/FieldRow';
 import { NumberInput } from '../components/NumberInput';
 import { TextAreaCounter } from '../components/TextAreaCounter';
 import { TextInput } from '../components/TextInput';
-import { useServer } from '../home/useServer';
+import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
+import { useSession } from '../session/SessionContext';
 import { messageOf } from '../shared/messageOf';
 import { coverTypes, uploadCover } from './coverUpload';
 import type { BookSettingsCalls } from './useBookSettingsCalls';
@@ -24,7 +26,9 @@ export function BasicInformationSetting({ calls, saveRef }: Props) {
   const t = useTranslations('basicInformationSetting');
   const { errorMessage, successMessage } = useAlerts();
   const { book, setBook } = useBook();
-  const server = useServer();
+  const server = useWebService();
+  const { session } = useSession();
+  const { lang } = useLang();
   const picker = useRef<HTMLInputElement>(null);
   const [cover, setCover] = useState(book?.coverImage ?? '');
   const [title, setTitle] = useState(book?.title ?? '');
@@ -38,7 +42,7 @@ export function BasicInformationSetting({ calls, saveRef }: Props) {
   const upload = async (file: File) => {
     if (!book) return;
     try {
-      setCover(await uploadCover(book.bookId, file, server.token, server.lang));
+      setCover(await uploadCover(book.bookId, file, session.accessToken, lang));
     } catch (failure) {
       fail(failure);
     }
@@ -47,7 +51,7 @@ export function BasicInformationSetting({ calls, saveRef }: Props) {
   const removeCover = async () => {
     if (!book) return;
     try {
-      if ((await server.del('book/cover/delete', { bookId: book.bookId })) === true) setCover('');
+      if ((await server.delete('book/cover/delete', { bookId: book.bookId })) === true) setCover('');
       else errorMessage(t('error.removeCover'));
     } catch (failure) {
       fail(failure);

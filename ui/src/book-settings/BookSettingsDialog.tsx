@@ -34,6 +34,18 @@ export function BookSettingsDialog({ onClose }: { onClose: () => void }) {
   const calls = useBookSettingsCalls();
   const [pageId, setPageId] = useState('basic-information');
   const saveRef = useRef<(() => Promise<void>) | null>(null);
+  // One save at a time: two running together could reach the web service
+  // in either order, and the older text would stay there.
+  const [saving, setSaving] = useState(false);
+  const save = async () => {
+    if (!saveRef.current) return;
+    setSaving(true);
+    try {
+      await saveRef.current();
+    } finally {
+      setSaving(false);
+    }
+  };
   const page = pageOf(pageId);
   const tool = page?.tool;
 
@@ -77,7 +89,7 @@ export function BookSettingsDialog({ onClose }: { onClose: () => void }) {
             <>
               {tool && <ToggleSwitch checked={enabled} label={page ? t(page.label) : undefined} onChange={(next) => void flip(next)} />}
               {page?.saves && (
-                <Button size="sm" onClick={() => void saveRef.current?.()}>
+                <Button size="sm" isLoading={saving} onClick={() => void save()}>
                   {t('common.save')}
                 </Button>
               )}

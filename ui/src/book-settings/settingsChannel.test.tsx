@@ -16,6 +16,7 @@ import { useBookSettingsCalls } from './useBookSettingsCalls';
 
 const api = vi.hoisted(() => ({
   apiGet: vi.fn(), apiPost: vi.fn(async () => true), apiPut: vi.fn(async () => ({ success: true })), apiPatch: vi.fn(async () => true), apiDelete: vi.fn(async () => true),
+  apiUpload: vi.fn(),
 }));
 vi.mock('../api', () => api);
 const commands = vi.hoisted(() => ({
@@ -107,7 +108,7 @@ describe('series changes', () => {
     const addToQueue = vi.fn();
     const { result } = renderHook(() => useSeriesCalls('s1'), { wrapper: wrapperOf({ seriesCopies: ['s1'] }, addToQueue) });
     await act(async () => expect(await result.current.remove()).toBe(true));
-    expect(api.apiDelete).toHaveBeenCalledWith('series/delete', { seriesId: 's1' }, 'tok', 'fr');
+    expect(api.apiDelete).toHaveBeenCalledWith('series/delete', { seriesId: 's1' }, 'tok', 'fr', undefined);
     expect(addToQueue).toHaveBeenCalledWith('delete_series', { seriesId: 's1', deletedAt: 1_700_000_000 });
     vi.restoreAllMocks();
   });

@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import { useBook } from '../book/BookContext';
 import { getGuideline, updateBookBasicInfo, updateBookToolSetting, updateGuideline } from '../commands';
 import type { BookToolName, GuideLineProps, UpdateBookBasicInfoData } from '../commands/records/books';
-import { useServer } from '../home/useServer';
+import { useWebService } from '../api/useWebService';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { useLocalCopyQueue } from '../sync/localCopyQueue';
 import type { SwitchName } from './settingsPages';
@@ -15,7 +15,7 @@ import type { SwitchName } from './settingsPages';
 export function useBookSettingsCalls() {
   const { book } = useBook();
   const { isCurrentlyOffline } = useOfflineMode();
-  const server = useServer();
+  const server = useWebService();
   const queueForCopy = useLocalCopyQueue();
   const bookId = book?.bookId ?? '';
   const localBook = book?.localBook === true;

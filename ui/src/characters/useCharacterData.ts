@@ -1,103 +1,61 @@
 // The characters of a book or of a series for the character screens: the
 // list, the selected character and its view, and every change made on the
 // book's channel (the local back end or the web service) or the series'.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
+import { useWebService } from '../api/useWebService';
 import { useBook } from '../book/BookContext';
+import { useBookChannel } from '../book/useBookChannel';
 import type { CharacterListResponse } from '../commands/records/characters';
-import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
-import { useOfflineMode } from '../offline/OfflineModeContext';
-import { useSession } from '../session/SessionContext';
-import { messageOf } from '../shared/messageOf';
-import { channelOf, exportCharacterToSeries, listSeriesCharacters, type ChannelKind } from './characterChannel';
+import { useToolList, type EntityType } from '../story-bible/useToolList';
+import { bookCharacterChannel, exportCharacterToSeries, listSeriesCharacters, seriesCharacterChannel } from './characterChannel';
 import {
   categoryOf, copyOf, screenCharacterOf, seriesValuesOf, statusOf, type CharacterSection, type ScreenCharacter,
 } from './characterModel';
 import { addNew, leaveEditing, listView, showDetail, startEditing, type ViewState } from './viewModes';
 
-export type EntityType = 'book' | 'series';
-
-const noTools = { characters: false, worlds: false, locations: false, spells: false, notes: false };
+export type { EntityType } from '../story-bible/useToolList';
 
 const failed = (answer: unknown) => answer === false || answer === '' || answer === null || answer === undefined;
+const screenListOf = (answer: unknown) => (Array.isArray(answer) ? (answer as Record<string, unknown>[]) : []).map(screenCharacterOf);
 
 export function useCharacterData(entityType: EntityType, entityId: string) {
   const t = useTranslations();
   const alerts = useAlerts();
-  const { book, setBook } = useBook();
-  const { session } = useSession();
-  const { lang } = useLang();
-  const { isCurrentlyOffline } = useOfflineMode();
+  const { book } = useBook();
+  const web = useWebService();
+  const bookChannel = useBookChannel();
 
   const isSeriesMode = entityType === 'series';
-  const bookSeriesId = !isSeriesMode && typeof book?.seriesId === 'string' && book.seriesId ? book.seriesId : null;
-  const kind: ChannelKind = isSeriesMode ? 'series' : isCurrentlyOffline() || book?.localBook ? 'local' : 'server';
-  const token = session.accessToken;
+  const bookId = book?.bookId ?? '';
+  // The book channel is made anew when the sync lists change; the calls
+  // follow it, the list reloads only when its road or the web service does.
+  const latestBookChannel = useRef(bookChannel);
+  latestBookChannel.current = bookChannel;
+  const road = bookChannel.road;
   const channel = useMemo(
-    () => channelOf({ kind, token, lang, bookId: book?.bookId ?? '' }),
-    [kind, token, lang, book?.bookId],
+    () => (isSeriesMode ? seriesCharacterChannel(web) : bookCharacterChannel(bookChannel, bookId)),
+    [isSeriesMode, web, bookChannel, bookId],
   );
+  const listOwn = useCallback(
+    async (id: string) => {
+      if (isSeriesMode) return { entries: screenListOf(await listSeriesCharacters(web, id)) };
+      const answer = (await bookCharacterChannel(latestBookChannel.current, bookId).list(id)) as CharacterListResponse;
+      return { entries: screenListOf(answer.characters), enabled: Boolean(answer.enabled) };
+    },
+    // the road is what the channel changes for here
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [isSeriesMode, web, bookId, road],
+  );
+  const listSeries = useCallback(async (seriesId: string) => screenListOf(await listSeriesCharacters(web, seriesId)), [web]);
+  const list = useToolList<ScreenCharacter>('characters', entityType, entityId, { listOwn, listSeries });
+  const { seriesEntries: seriesCharacters, setEntries: setCharacters, setSeriesEntries: setSeriesCharacters, bookSeriesId, showFailure } = list;
 
-  const [characters, setCharacters] = useState<ScreenCharacter[]>([]);
-  const [seriesCharacters, setSeriesCharacters] = useState<ScreenCharacter[]>([]);
   const [view, setView] = useState<ViewState>(listView);
-  const [bookToolEnabled, setBookToolEnabled] = useState<boolean>(book?.tools?.characters ?? false);
-  const [isLoading, setIsLoading] = useState(true);
   const viewRef = useRef(view);
   viewRef.current = view;
-
-  // A failure's message, or the general text when `fallback` asks for one.
-  const showFailure = useCallback(
-    (failure: unknown, fallback = true) => {
-      const message = messageOf(failure);
-      if (message) alerts.errorMessage(message);
-      else if (fallback) alerts.errorMessage(t('common.unknownError'));
-    },
-    [alerts, t],
-  );
-
-  const refreshCharacters = useCallback(async () => {
-    if (!entityId) return;
-    setIsLoading(true);
-    try {
-      if (isSeriesMode) {
-        const answer = (await channel.list(entityId, true)) as Record<string, unknown>[];
-        setCharacters((Array.isArray(answer) ? answer : []).map(screenCharacterOf));
-      } else {
-        const answer = (await channel.list(entityId, book?.tools?.characters ?? false)) as CharacterListResponse;
-        setCharacters((answer.characters ?? []).map((item) => screenCharacterOf(item as unknown as Record<string, unknown>)));
-        setBookToolEnabled(Boolean(answer.enabled));
-        // The open book as it is when the answer arrives, not as it was
-        // when the call left: only its characters switch is replaced.
-        setBook((current) =>
-          current && { ...current, tools: { ...noTools, ...current.tools, characters: Boolean(answer.enabled) } },
-        );
-      }
-    } catch (failure) {
-      showFailure(failure);
-    } finally {
-      setIsLoading(false);
-    }
-  }, [entityId, isSeriesMode, channel, showFailure, setBook]);
-
-  const refreshSeriesCharacters = useCallback(async () => {
-    if (isSeriesMode || !bookSeriesId) return;
-    try {
-      const answer = await listSeriesCharacters(bookSeriesId, token, lang);
-      setSeriesCharacters((Array.isArray(answer) ? answer : []).map(screenCharacterOf));
-    } catch (failure) {
-      showFailure(failure, false);
-    }
-  }, [isSeriesMode, bookSeriesId, token, lang, showFailure]);
-
-  useEffect(() => {
-    void refreshCharacters();
-  }, [refreshCharacters]);
-  useEffect(() => {
-    void refreshSeriesCharacters();
-  }, [refreshSeriesCharacters]);
 
   // A new selection, or a change of the current one (none stays none).
   const setSelectedCharacter = useCallback(
@@ -244,14 +202,14 @@ export function useCharacterData(entityType: EntityType, entityId: string) {
         showFailure(failure, false);
       }
     },
-    [seriesCharacters, isSeriesMode, channel, entityId, alerts, t, showFailure],
+    [seriesCharacters, isSeriesMode, channel, entityId, alerts, t, showFailure, setCharacters],
   );
 
   const exportToSeries = useCallback(async () => {
     const selected = viewRef.current.selectedCharacter;
     if (!selected || selected.id === null || !bookSeriesId) return;
     try {
-      const exported = await exportCharacterToSeries(selected, bookSeriesId, token, lang);
+      const exported = await exportCharacterToSeries(web, selected, bookSeriesId);
       if (!exported || exported.updated !== true) return;
       const linked = { ...selected, seriesCharacterId: exported.seriesCharacterId };
       setView((state) => ({ ...state, selectedCharacter: linked }));
@@ -264,7 +222,7 @@ export function useCharacterData(entityType: EntityType, entityId: string) {
     } catch (failure) {
       showFailure(failure, false);
     }
-  }, [bookSeriesId, token, lang, alerts, t, showFailure]);
+  }, [bookSeriesId, web, alerts, t, showFailure, setCharacters, setSeriesCharacters]);
 
   const exitEditMode = useCallback(
     async (save: boolean) => {
@@ -276,13 +234,13 @@ export function useCharacterData(entityType: EntityType, entityId: string) {
   );
 
   return {
-    characters,
-    seriesCharacters,
+    characters: list.entries,
+    seriesCharacters: list.seriesEntries,
     selectedCharacter: view.selectedCharacter,
     characterBackup: view.characterBackup,
     viewMode: view.viewMode,
-    toolEnabled: isSeriesMode ? true : bookToolEnabled,
-    isLoading,
+    toolEnabled: list.toolEnabled,
+    isLoading: list.isLoading,
     isSeriesMode,
     bookSeriesId,
     addNewCharacter: () => setView(addNew()),
@@ -293,8 +251,8 @@ export function useCharacterData(entityType: EntityType, entityId: string) {
     removeAttribute,
     importFromSeries,
     exportToSeries,
-    refreshCharacters,
-    refreshSeriesCharacters,
+    refreshCharacters: list.refresh,
+    refreshSeriesCharacters: list.refreshSeries,
     setSelectedCharacter,
     enterDetailMode: (character: ScreenCharacter) => setView(showDetail(character)),
     enterEditMode: () => setView(startEditing),

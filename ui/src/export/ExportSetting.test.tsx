@@ -12,7 +12,7 @@ import { OfflineModeContext, initialOfflineMode } from '../offline/OfflineModeCo
 import { SessionContext } from '../session/SessionContext';
 import { ExportSetting } from './ExportSetting';
 
-const api = vi.hoisted(() => ({ apiGet: vi.fn(), httpFetch: vi.fn() }));
+const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPut: vi.fn(), apiPatch: vi.fn(), apiDelete: vi.fn(), apiUpload: vi.fn(), httpFetch: vi.fn() }));
 vi.mock('../api', () => api);
 const commands = vi.hoisted(() => ({ getBookExportInfo: vi.fn(), exportBook: vi.fn() }));
 vi.mock('../commands', () => commands);

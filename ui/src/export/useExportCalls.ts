@@ -5,8 +5,9 @@ import { appSettings } from '../app/appSettings';
 import { useBook } from '../book/BookContext';
 import { exportBook, getBookExportInfo } from '../commands';
 import type { ChapterExportInfo, ChapterSelectionParam, ExportFormat } from '../commands/records/books';
-import { useServer } from '../home/useServer';
+import { useWebService } from '../api/useWebService';
 import { useOfflineMode } from '../offline/OfflineModeContext';
+import { useSession } from '../session/SessionContext';
 
 // The document, or `null` when the exporter refused to make it.
 export type ExportedDocument = Blob | null;
@@ -23,10 +24,10 @@ const mediaTypes: Record<ExportFormat, string> = {
 export function useExportCalls() {
   const { book } = useBook();
   const { isCurrentlyOffline } = useOfflineMode();
-  const server = useServer();
+  const server = useWebService();
   const bookId = book?.bookId ?? '';
   const localBook = book?.localBook === true;
-  const { token } = server;
+  const token = useSession().session.accessToken;
   return useMemo(() => {
     const isLocal = () => isCurrentlyOffline() || localBook;
 

@@ -11,7 +11,7 @@ import { useOfflineMode } from '../offline/OfflineModeContext';
 import { messageOf } from '../shared/messageOf';
 import { useSyncedBooks } from '../sync/SyncContexts';
 import { bookTitleProblem, newBookSummary } from './newBook';
-import { useServer } from './useServer';
+import { useWebService } from '../api/useWebService';
 
 type StorageMode = 'server' | 'local' | 'both';
 const modes: { mode: StorageMode; icon: LucideIcon }[] = [
@@ -27,7 +27,7 @@ export function AddNewBookForm({ onClose }: { onClose: () => void }) {
   const { errorMessage } = useAlerts();
   const { isCurrentlyOffline } = useOfflineMode();
   const lists = useSyncedBooks();
-  const server = useServer();
+  const server = useWebService();
   const offline = isCurrentlyOffline();
   const [mode, setMode] = useState<StorageMode>(offline ? 'local' : 'server');
   const [title, setTitle] = useState('');

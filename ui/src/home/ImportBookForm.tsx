@@ -2,7 +2,7 @@ import { Check, FileUp } from 'lucide-react';
 import { useRef, useState } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
-import { apiUpload } from '../api';
+import { useWebService } from '../api/useWebService';
 import { Badge } from '../components/Badge';
 import { Button } from '../components/Button';
 import { FieldRow } from '../components/FieldRow';
@@ -15,7 +15,6 @@ import { ModalDialog } from '../layout/ModalDialog';
 import { messageOf } from '../shared/messageOf';
 import { useSyncedBooks } from '../sync/SyncContexts';
 import { newBookSummary } from './newBook';
-import { useServer } from './useServer';
 
 interface ParsedChapter {
   index: number;
@@ -35,7 +34,7 @@ export function ImportBookForm({ onClose }: { onClose: () => void }) {
   const tv = useTranslations('chapterVersions');
   const { errorMessage, successMessage } = useAlerts();
   const lists = useSyncedBooks();
-  const server = useServer();
+  const server = useWebService();
   const picker = useRef<HTMLInputElement>(null);
   const [parsing, setParsing] = useState(false);
   const [importId, setImportId] = useState<string | null>(null);
@@ -54,7 +53,7 @@ export function ImportBookForm({ onClose }: { onClose: () => void }) {
     }
     setParsing(true);
     try {
-      const answer = (await apiUpload('book/import/parse', file, server.token, server.lang)) as { importId: string; chapters: ParsedChapter[] };
+      const answer = (await server.upload('book/import/parse', file)) as { importId: string; chapters: ParsedChapter[] };
       setImportId(answer.importId);
       setChapters(answer.chapters ?? []);
       setSelected(new Set((answer.chapters ?? []).map((chapter) => chapter.index)));

@@ -12,7 +12,7 @@ import { messageOf } from '../shared/messageOf';
 import { useSyncedBooks } from '../sync/SyncContexts';
 import type { DisplayBook } from './library';
 import { deletionTime } from './newBook';
-import { useServer } from './useServer';
+import { useWebService } from '../api/useWebService';
 
 const unknownDeletionError = 'Une erreur inconnue est survenue lors de la suppression du livre.';
 
@@ -26,7 +26,7 @@ export function useBookActions() {
   const navigate = useNavigate();
   const { offlineMode, isCurrentlyOffline } = useOfflineMode();
   const lists = useSyncedBooks();
-  const server = useServer();
+  const server = useWebService();
 
   const isLocalOnly = useCallback(
     (book: DisplayBook) => book.localBook || lists.localOnlyBooks.some((summary) => summary.id === book.bookId),
@@ -71,7 +71,7 @@ export function useBookActions() {
       const id = book.bookId;
       const local = isCurrentlyOffline() || isLocalOnly(book);
       try {
-        const deleted = local ? await deleteLocalBook(id, deletionTime()) : await server.del('book/delete', { id });
+        const deleted = local ? await deleteLocalBook(id, deletionTime()) : await server.delete('book/delete', { id });
         if (deleted !== true) {
           errorMessage(unknownDeletionError);
           return false;

@@ -9,7 +9,7 @@ import { useSession } from '../session/SessionContext';
 import { messageOf } from '../shared/messageOf';
 import type { TourStep } from '../startup/GuidedTour';
 import { isTourFinished, tourStorageKey, withTourFinished } from '../startup/tourRecords';
-import { useServer } from './useServer';
+import { useWebService } from '../api/useWebService';
 
 const firstBookTour = 'new-first-book';
 const homeTour = 'home-basic';
@@ -21,7 +21,7 @@ export function useFirstBookTour(hasEntries: boolean) {
   const { errorMessage } = useAlerts();
   const { session, setSession } = useSession();
   const { isCurrentlyOffline } = useOfflineMode();
-  const server = useServer();
+  const server = useWebService();
   const [showing, setShowing] = useState(false);
   const [checks, setChecks] = useState(0);
 

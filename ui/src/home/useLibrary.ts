@@ -1,14 +1,15 @@
 import { useCallback, useEffect, useState } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
+import { useWebService } from '../api/useWebService';
 import { getBooks, getSeriesList } from '../commands';
 import type { BookProps, SeriesListItemProps } from '../commands/records/books';
 import { useTranslations } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
+import { useSession } from '../session/SessionContext';
 import { messageOf } from '../shared/messageOf';
 import { useSyncedBooks } from '../sync/SyncContexts';
 import { buildSections, mergeLibrary, type Sections } from './library';
-import { useServer } from './useServer';
 
 const emptySections: Sections = { inProgress: [], published: [] };
 
@@ -20,7 +21,8 @@ export function useLibrary() {
   const { errorMessage } = useAlerts();
   const { offlineMode, isCurrentlyOffline } = useOfflineMode();
   const lists = useSyncedBooks();
-  const server = useServer();
+  const server = useWebService();
+  const token = useSession().session.accessToken;
   const [sections, setSections] = useState<Sections>(emptySections);
   const [loading, setLoading] = useState(true);
   const databaseOpen = offlineMode.isDatabaseInitialized;
@@ -53,7 +55,7 @@ export function useLibrary() {
 
   const offline = isCurrentlyOffline();
   useEffect(() => {
-    if (!offline && server.token === '') return;
+    if (!offline && token === '') return;
     if (offline && !databaseOpen) {
       setLoading(false);
       return;
@@ -63,7 +65,7 @@ export function useLibrary() {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [
     lists.serverSyncedBooks, lists.localSyncedBooks, lists.booksToSyncFromServer, lists.booksToSyncToServer, lists.serverOnlyBooks, lists.localOnlyBooks,
-    databaseOpen, server.token, offline,
+    databaseOpen, token, offline,
   ]);
 
   return { sections, loading, reload: load };

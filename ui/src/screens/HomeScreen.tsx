@@ -80,7 +80,10 @@ export function HomeScreen() {
               <h1 className="font-display text-4xl text-text-primary">{t('library')}</h1>
               <p className="text-text-secondary italic">{t('booksAreMirrors')}</p>
             </header>
-            {loading ? (
+            {/* The library loads again whenever a synchronisation list changes:
+                the cards shown stay meanwhile, and with them a badge's running
+                upload or download. */}
+            {loading && !hasEntries ? (
               <LibrarySkeleton />
             ) : (
               <>

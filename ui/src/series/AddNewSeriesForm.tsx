@@ -7,7 +7,7 @@ import { TextAreaCounter } from '../components/TextAreaCounter';
 import { TextInput } from '../components/TextInput';
 import { createSeries } from '../commands';
 import { seriesNameProblem } from '../home/newBook';
-import { useServer } from '../home/useServer';
+import { useWebService } from '../api/useWebService';
 import { useTranslations } from '../i18n/useTranslations';
 import { ModalDialog } from '../layout/ModalDialog';
 import { useOfflineMode } from '../offline/OfflineModeContext';
@@ -26,7 +26,7 @@ export function AddNewSeriesForm({ onClose, onCreated }: Props) {
   const { errorMessage, successMessage } = useAlerts();
   const { isCurrentlyOffline } = useOfflineMode();
   const lists = useSyncedBooks();
-  const server = useServer();
+  const server = useWebService();
   const offline = isCurrentlyOffline();
   const candidates = offline ? lists.localSyncedBooks : lists.serverSyncedBooks;
   const [name, setName] = useState('');

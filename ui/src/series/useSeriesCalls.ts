@@ -11,7 +11,7 @@ import {
 } from '../commands';
 import type { SeriesBookProps, SeriesDetailProps } from '../commands/records/books';
 import { deletionTime } from '../home/newBook';
-import { useServer } from '../home/useServer';
+import { useWebService } from '../api/useWebService';
 import { useLocalCopyQueue } from '../sync/localCopyQueue';
 import { useSeriesIsLocal } from './useSeriesChannel';
 
@@ -19,7 +19,7 @@ import { useSeriesIsLocal } from './useSeriesChannel';
 // service as the series' channel says; a saved name or a deletion sent to
 // the server is queued for the series' local copy.
 export function useSeriesCalls(seriesId: string, localSeries = false) {
-  const server = useServer();
+  const server = useWebService();
   const isLocalOf = useSeriesIsLocal();
   const queueForCopy = useLocalCopyQueue();
   return useMemo(() => {
@@ -40,7 +40,7 @@ export function useSeriesCalls(seriesId: string, localSeries = false) {
       remove: async (): Promise<boolean> => {
         const deletedAt = deletionTime();
         if (isLocal()) return (await deleteSeries(seriesId, deletedAt)) === true;
-        const answer = await server.del('series/delete', { seriesId });
+        const answer = await server.delete('series/delete', { seriesId });
         queueForCopy(owner, 'delete_series', { seriesId, deletedAt });
         return answer === true;
       },
@@ -49,7 +49,7 @@ export function useSeriesCalls(seriesId: string, localSeries = false) {
       addBook: async (bookId: string): Promise<boolean> =>
         (isLocal() ? await addBookToSeries(seriesId, bookId) : await server.post('series/book/add', { seriesId, bookId })) === true,
       removeBook: async (bookId: string): Promise<boolean> =>
-        (isLocal() ? await removeBookFromSeries(seriesId, bookId, deletionTime()) : await server.del('series/book/remove', { seriesId, bookId })) === true,
+        (isLocal() ? await removeBookFromSeries(seriesId, bookId, deletionTime()) : await server.delete('series/book/remove', { seriesId, bookId })) === true,
       reorder: async (rows: SeriesBookProps[]): Promise<boolean> =>
         (isLocal()
           ? await reorderSeriesBooks(seriesId, rows.map((row) => row.bookId))

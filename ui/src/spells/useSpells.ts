@@ -2,7 +2,7 @@
 // its tags, the selected spell and its view, the tag manager, and every
 // change made on the book's channel (the local back end or the web
 // service) or the series'.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
 import { useBook } from '../book/BookContext';
@@ -11,18 +11,16 @@ import { useLang } from '../i18n/LangContext';
 import { useTranslations } from '../i18n/useTranslations';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { useSession } from '../session/SessionContext';
-import { messageOf } from '../shared/messageOf';
 import type { SpellForm } from '../story-bible/spellForm';
 import type { Tag } from '../story-bible/tagPalette';
+import { useToolList, type EntityType } from '../story-bible/useToolList';
 import {
   channelOf, createSeriesSpell, listSeriesSpells, seriesSpellDetail, storedLocally, valuesOf, type ChannelKind,
 } from './spellChannel';
 import { bookEntriesOf, entryOf, formOfEntry, newSpellForm, previewOf, seriesEntriesOf, type SpellEntry } from './spellModel';
 
-export type EntityType = 'book' | 'series';
+export type { EntityType } from '../story-bible/useToolList';
 export type ViewMode = 'list' | 'detail' | 'edit';
-
-const noTools = { characters: false, worlds: false, locations: false, spells: false, notes: false };
 
 // Whether the spell of `id` is the one selected now.
 const stillSelected = (selected: { current: SpellForm | null }, id: string | null) => id !== null && selected.current?.id === id;
@@ -32,24 +30,37 @@ const failed = (answer: unknown) => answer === false || answer === '' || answer 
 export function useSpells(entityType: EntityType, entityId: string) {
   const t = useTranslations();
   const alerts = useAlerts();
-  const { book, setBook } = useBook();
+  const { book } = useBook();
   const { session } = useSession();
   const { lang } = useLang();
   const { isCurrentlyOffline } = useOfflineMode();
 
   const isSeriesMode = entityType === 'series';
-  const bookSeriesId = !isSeriesMode && typeof book?.seriesId === 'string' && book.seriesId ? book.seriesId : null;
   const kind: ChannelKind = isSeriesMode ? 'series' : isCurrentlyOffline() || book?.localBook ? 'local' : 'server';
   const token = session.accessToken;
   const channel = useMemo(() => channelOf({ kind, token, lang, bookId: book?.bookId ?? '' }), [kind, token, lang, book?.bookId]);
 
-  const [spells, setSpells] = useState<SpellEntry[]>([]);
-  const [seriesSpells, setSeriesSpells] = useState<SpellEntry[]>([]);
   const [tags, setTags] = useState<Tag[]>([]);
+  // The list answer carries the tags too.
+  const listOwn = useCallback(
+    async (id: string) => {
+      if (isSeriesMode) {
+        const answer = (await channel.list(id)) as SeriesSpellListResponse;
+        setTags(answer.tags ?? []);
+        return { entries: seriesEntriesOf(answer) };
+      }
+      const answer = (await channel.list(id)) as SpellListResponse;
+      setTags(answer.tags ?? []);
+      return { entries: bookEntriesOf(answer.spells), enabled: Boolean(answer.enabled) };
+    },
+    [isSeriesMode, channel],
+  );
+  const listSeries = useCallback(async (seriesId: string) => seriesEntriesOf(await listSeriesSpells(seriesId, token, lang)), [token, lang]);
+  const list = useToolList<SpellEntry>('spells', entityType, entityId, { listOwn, listSeries });
+  const { entries: spells, setEntries: setSpells, setSeriesEntries: setSeriesSpells, bookSeriesId, showFailure } = list;
+
   const [selectedSpell, setSelected] = useState<SpellForm | null>(null);
   const [selectedSeriesSpell, setSelectedSeriesSpell] = useState<SeriesSpellDetailProps | null>(null);
-  const [bookToolEnabled, setBookToolEnabled] = useState<boolean>(book?.tools?.spells ?? false);
-  const [isLoading, setIsLoading] = useState(true);
   const [showTagManager, setShowTagManager] = useState(false);
   const [viewMode, setViewMode] = useState<ViewMode>('list');
   const [spellBackup, setSpellBackup] = useState<SpellForm | null>(null);
@@ -66,53 +77,6 @@ export function useSpells(entityType: EntityType, entityId: string) {
     selectedRef.current = next;
     setSelected(next);
   }, []);
-
-  const showFailure = useCallback(
-    (failure: unknown, fallback = true) => {
-      const message = messageOf(failure);
-      if (message) alerts.errorMessage(message);
-      else if (fallback) alerts.errorMessage(t('common.unknownError'));
-    },
-    [alerts, t],
-  );
-
-  const loadSpells = useCallback(async () => {
-    if (!entityId) return;
-    setIsLoading(true);
-    try {
-      if (isSeriesMode) {
-        const answer = (await channel.list(entityId)) as SeriesSpellListResponse;
-        setSpells(seriesEntriesOf(answer));
-        setTags(answer.tags ?? []);
-      } else {
-        const answer = (await channel.list(entityId)) as SpellListResponse;
-        setSpells(bookEntriesOf(answer.spells));
-        setTags(answer.tags ?? []);
-        setBookToolEnabled(Boolean(answer.enabled));
-        setBook((current) => current && { ...current, tools: { ...noTools, ...current.tools, spells: Boolean(answer.enabled) } });
-      }
-    } catch (failure) {
-      showFailure(failure);
-    } finally {
-      setIsLoading(false);
-    }
-  }, [entityId, isSeriesMode, channel, showFailure, setBook]);
-
-  const loadSeriesSpells = useCallback(async () => {
-    if (isSeriesMode || !bookSeriesId) return;
-    try {
-      setSeriesSpells(seriesEntriesOf(await listSeriesSpells(bookSeriesId, token, lang)));
-    } catch (failure) {
-      showFailure(failure, false);
-    }
-  }, [isSeriesMode, bookSeriesId, token, lang, showFailure]);
-
-  useEffect(() => {
-    void loadSpells();
-  }, [loadSpells]);
-  useEffect(() => {
-    void loadSeriesSpells();
-  }, [loadSeriesSpells]);
 
   const loadSeriesSpell = useCallback(
     async (bookSpellId: string, seriesSpellId: string) => {
@@ -368,12 +332,12 @@ export function useSpells(entityType: EntityType, entityId: string) {
 
   return {
     spells,
-    seriesSpells,
+    seriesSpells: list.seriesEntries,
     tags,
     selectedSpell,
     selectedSeriesSpell,
-    toolEnabled: isSeriesMode ? true : bookToolEnabled,
-    isLoading,
+    toolEnabled: list.toolEnabled,
+    isLoading: list.isLoading,
     showTagManager,
     viewMode,
     spellBackup,

@@ -134,12 +134,6 @@ describe('series diff', () => {
       names: { series: true },
     },
     {
-      case: 'series notes and note tags missing or newer',
-      source: { notes: [item('n1', 20), item('n2')], noteTags: [item('t1')] },
-      target: { notes: [item('n1', 10)] },
-      names: { notes: ['n1', 'n2'], noteTags: ['t1'] },
-    },
-    {
       case: 'nothing newer: null',
       source: { spells: [item('sp')], lastUpdate: 10 },
       target: { spells: [item('sp'), item('sp2')], lastUpdate: 30, notes: [item('n9')] },
@@ -147,6 +141,27 @@ describe('series diff', () => {
     },
   ])('$case', ({ source, target, names }) => {
     expect(named(diffSyncedSeries(series('s', source as Partial<SyncedSeries>), series('s', target as Partial<SyncedSeries>)))).toEqual(names);
+  });
+});
+
+// A series kept on both sides, as the pass leaves it: the whole-series set
+// carries the series row and its lists but no notes, so the server's
+// summary of it never lists the notes the local one does.
+describe('a series whose only change is a note', () => {
+  const links = { books: [{ bookId: 'b1', order: 1, lastUpdate: 10 }], spells: [item('sp')] };
+  it.each([
+    { case: 'a series note written here', local: { notes: [item('n1', 20)], noteTags: [item('t1')] }, server: {} },
+    { case: 'a series note newer here', local: { notes: [item('n1', 30)] }, server: { notes: [item('n1', 20)] } },
+    { case: 'a series note only on the server', local: {}, server: { notes: [item('n1', 20)], noteTags: [item('t1', 20)] } },
+  ])('$case: in no to-sync list, so no pass is started for it again and again', ({ local, server }) => {
+    const lists = deriveSyncLists([series('s', { ...links, ...server })], [series('s', { ...links, ...local })], diffSyncedSeries);
+    expect(lists.toSyncToServer).toEqual([]);
+    expect(lists.toSyncFromServer).toEqual([]);
+  });
+
+  it('a renamed series is still sent: the set carries its row', () => {
+    const lists = deriveSyncLists([series('s', links)], [series('s', { ...links, lastUpdate: 20, name: 'Cycle', notes: [item('n1', 20)] })], diffSyncedSeries);
+    expect(lists.toSyncToServer.map((compare) => named(compare))).toEqual([{ series: true }]);
   });
 });
 

@@ -5,9 +5,11 @@ import type { BookSyncCompare } from '../commands/records/exchange';
 import type { SyncedBookFull, SyncedSeries } from '../commands/records/sync';
 
 // The comparison record of a series. Besides the records of the series'
-// lists it names the series row itself (its time, name and description)
-// and the series' notes and note tags, so that a change of those alone is
-// synchronised too.
+// lists it names the series row itself (its time, name and description),
+// so that a rename alone is synchronised too: the whole-series set carries
+// that row. The series' notes and note tags are left out: no set carries
+// them, so a pass could never bring the two sides level on them and the
+// series would be sent again after every refresh.
 export interface SeriesSyncCompare {
   id: string;
   books: string[];
@@ -21,8 +23,6 @@ export interface SeriesSyncCompare {
   spells: string[];
   spellTags: string[];
   series: boolean;
-  notes: string[];
-  noteTags: string[];
 }
 
 type Stamped = { lastUpdate: number };
@@ -164,8 +164,6 @@ export function diffSyncedSeries(source: SyncedSeries, target: SyncedSeries): Se
     // the row's time decides; a name or description that differs at the
     // same second names no side as newer
     series: newer(source, target),
-    notes: missingOrNewer(listOf(source.notes), listOf(target.notes)),
-    noteTags: missingOrNewer(listOf(source.noteTags), listOf(target.noteTags)),
   };
   return isEmptyCompare(compare) ? null : compare;
 }

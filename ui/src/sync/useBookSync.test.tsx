@@ -12,7 +12,7 @@ import { SyncedBooksContext, SyncedSeriesContext, useSyncedBooks } from './SyncC
 import { useBookSync } from './useBookSync';
 import { useSyncedLists } from './useSyncedLists';
 
-const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPatch: vi.fn(), apiPut: vi.fn(), apiDelete: vi.fn() }));
+const api = vi.hoisted(() => ({ apiGet: vi.fn(), apiPost: vi.fn(), apiPatch: vi.fn(), apiPut: vi.fn(), apiDelete: vi.fn(), apiUpload: vi.fn() }));
 vi.mock('../api', () => api);
 const commands = vi.hoisted(() => ({
   uploadBookToServer: vi.fn(), syncSaveBook: vi.fn(), syncBookToClient: vi.fn(), syncBookToServer: vi.fn(),

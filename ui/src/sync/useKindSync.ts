@@ -6,7 +6,7 @@ import { useCallback, type Dispatch, type SetStateAction } from 'react';
 
 import { useAlerts } from '../alerts/AlertContext';
 import type { TombstoneInput, TombstoneRecord } from '../commands/records/sync';
-import { useServer } from '../home/useServer';
+import { useWebService } from '../api/useWebService';
 import { useOfflineMode } from '../offline/OfflineModeContext';
 import { messageOf } from '../shared/messageOf';
 import { readLastOnline, stampBefore } from './lastOnlineStamp';
@@ -65,7 +65,7 @@ export function useKindSync<Summary extends { id: string }, Compare extends { id
 ) {
   const { errorMessage } = useAlerts();
   const { offlineMode, isCurrentlyOffline } = useOfflineMode();
-  const server = useServer();
+  const server = useWebService();
   const fail = useCallback(
     (failure: unknown, key: FailureKey) => {
       errorMessage(messageOf(failure) ?? failureText(key));

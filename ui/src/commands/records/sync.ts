@@ -1,6 +1,6 @@
 // Synchronisation summaries and deletion tombstones.
 
-export type { TombstoneRecord } from '../generated/commandTable';
+export type { TombstoneInput, TombstoneRecord } from '../generated/commandTable';
 
 // A summary of one record: its id and last update (and, as the back end
 // writes it, its display name and its children's summaries).
@@ -50,13 +50,6 @@ export interface SyncedSeries {
   spellTags?: unknown[];
   notes?: unknown[];
   noteTags?: unknown[];
-}
-
-export interface TombstoneInput {
-  table_name: string;
-  entity_id: string;
-  deleted_at: number;
-  book_id?: string | null;
 }
 
 export interface SeriesSyncUploadPayload {
