@@ -1,43 +1,28 @@
 #include "domains/book/repo.hpp"
 
+#include "db/statement_outcomes.hpp"
 #include "db/statements.hpp"
 
 namespace domains::book::repo {
 namespace {
 
-using error::AppError;
-using error::internal_failure;
 using error::MessagePair;
+using db::unreported;
 
 constexpr MessagePair information_pair{"Unable to retrieve book information.",
                                        "Impossible de récupérer les informations du livre."};
-constexpr MessagePair complete_pair{"Unable to retrieve complete book.", "Impossible de récupérer le livre complet."};
-constexpr MessagePair list_pair{"Unable to retrieve book list.", "Impossible de récupérer la liste des livres."};
-constexpr MessagePair verify_pair{"Unable to verify book existence.", "Impossible de vérifier l'existence du livre."};
-constexpr MessagePair add_pair{"Unable to add book.", "Impossible d'ajouter le livre."};
-constexpr MessagePair not_added_pair{"Error adding book.", "Erreur lors de l'ajout du livre."};
-constexpr MessagePair sync_insert_pair{"Unable to insert synced book.", "Impossible d'insérer le livre synchronisé."};
-constexpr MessagePair update_pair{"Unable to update book information.",
-                                  "Impossible de mettre à jour les informations du livre."};
-constexpr MessagePair delete_pair{"Unable to delete book.", "Impossible de supprimer le livre."};
 constexpr MessagePair fetch_tools_pair{"Unable to fetch tools settings.",
                                        "Impossible de récupérer les paramètres des outils."};
 constexpr MessagePair update_tools_pair{"Unable to update tools settings.",
                                         "Impossible de mettre à jour les paramètres des outils."};
 
-// The operations that report no error still print SQLite's text; the pair
-// they would answer is never shown.
-constexpr MessagePair unreported{"", ""};
-
 }  // namespace
 
 Result<BookQuery> fetch_book(db::Connection& conn, const std::string& book_id, const std::string& user_id,
                              bool is_english) {
-  auto book = db::select_first<BookQuery>(conn, db::select_from<BookQuery>(" WHERE book_id=?1 AND author_id=?2"),
-                                          information_pair, is_english, book_id, user_id);
-  if (!book) return fail(book.error());
-  if (!*book) return fail(AppError::not_found(error::pick(is_english, "Book not found.", "Livre non trouvé.")));
-  return std::move(**book);
+  return db::found(db::select_first<BookQuery>(conn, db::select_from<BookQuery>(" WHERE book_id=?1 AND author_id=?2"),
+                                               information_pair, is_english, book_id, user_id),
+                   {"Book not found.", "Livre non trouvé."}, is_english);
 }
 
 Result<std::vector<VelkBooksTable>> fetch_velk_books_table(db::Connection& conn, const std::string& user_id,
@@ -48,13 +33,15 @@ Result<std::vector<VelkBooksTable>> fetch_velk_books_table(db::Connection& conn,
 
 Result<std::vector<VelkBooksTable>> fetch_complete_book_by_id(db::Connection& conn, const std::string& book_id,
                                                               bool is_english) {
-  return db::select_rows<VelkBooksTable>(conn, db::select_from<VelkBooksTable>(" WHERE book_id = ?1"), complete_pair,
-                                         is_english, book_id);
+  return db::select_rows<VelkBooksTable>(
+      conn, db::select_from<VelkBooksTable>(" WHERE book_id = ?1"),
+      {"Unable to retrieve complete book.", "Impossible de récupérer le livre complet."}, is_english, book_id);
 }
 
 Result<std::vector<BookQuery>> fetch_books(db::Connection& conn, const std::string& user_id, bool is_english) {
   return db::select_rows<BookQuery>(conn, db::select_from<BookQuery>(" WHERE author_id = ?1 ORDER BY book_id DESC"),
-                                    list_pair, is_english, user_id);
+                                    {"Unable to retrieve book list.", "Impossible de récupérer la liste des livres."},
+                                    is_english, user_id);
 }
 
 bool is_book_exist(db::Connection& conn, const std::string& user_id, const std::string& book_id) {
@@ -65,52 +52,49 @@ bool is_book_exist(db::Connection& conn, const std::string& user_id, const std::
 
 Result<bool> verify_book_exist(db::Connection& conn, const std::string& hashed_title,
                                const std::string& hashed_sub_title, const std::string& user_id, bool is_english) {
-  return db::select_any(conn, "SELECT book_id FROM velk_books WHERE hashed_title=?1 AND author_id=?2 AND hashed_sub_title=?3",
-                        verify_pair, is_english, hashed_title, user_id, hashed_sub_title);
+  return db::select_any(conn,
+                        "SELECT book_id FROM velk_books WHERE hashed_title=?1 AND author_id=?2 AND hashed_sub_title=?3",
+                        {"Unable to verify book existence.", "Impossible de vérifier l'existence du livre."},
+                        is_english, hashed_title, user_id, hashed_sub_title);
 }
 
 Result<std::string> insert_book(db::Connection& conn, const std::string& book_id, const std::string& author_id,
                                 const StoredBookFields& fields, std::int64_t serie_id, std::int64_t last_update,
                                 bool is_english) {
-  auto inserted = db::run(conn,
-                          "INSERT INTO velk_books (book_id, author_id, title, hashed_title, sub_title, hashed_sub_title, "
-                          "summary, serie_id, desired_release_date, desired_word_count, last_update) "
-                          "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11)",
-                          add_pair, is_english, book_id, author_id, fields.title, fields.hashed_title,
-                          fields.sub_title, fields.hashed_sub_title, fields.summary, serie_id,
-                          fields.desired_release_date, fields.desired_word_count, last_update);
-  if (!inserted) return fail(inserted.error());
-  if (*inserted == 0) return internal_failure(not_added_pair, is_english);
-  return book_id;
+  return db::inserted_id(
+      db::run(conn,
+              "INSERT INTO velk_books (book_id, author_id, title, hashed_title, sub_title, hashed_sub_title, "
+              "summary, serie_id, desired_release_date, desired_word_count, last_update) "
+              "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11)",
+              {"Unable to add book.", "Impossible d'ajouter le livre."}, is_english, book_id, author_id, fields.title,
+              fields.hashed_title, fields.sub_title, fields.hashed_sub_title, fields.summary, serie_id,
+              fields.desired_release_date, fields.desired_word_count, last_update),
+      book_id, {"Error adding book.", "Erreur lors de l'ajout du livre."}, is_english);
 }
 
 Result<bool> insert_sync_book(db::Connection& conn, const VelkBooksTable& row, bool is_english) {
-  auto inserted = db::insert_row(conn, row, sync_insert_pair, is_english);
-  if (!inserted) return fail(inserted.error());
-  return *inserted > 0;
+  return db::changed_rows(db::insert_row(
+      conn, row, {"Unable to insert synced book.", "Impossible d'insérer le livre synchronisé."}, is_english));
 }
 
-Result<bool> update_book_basic_information(db::Connection& conn, const std::string& user_id,
-                                           const std::string& book_id, const StoredBookFields& fields,
-                                           std::int64_t last_update, bool is_english) {
+Result<bool> update_book_basic_information(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+                                           const StoredBookFields& fields, std::int64_t last_update, bool is_english) {
   constexpr std::int64_t reset_serie_id = 0;  // the legacy series number is reset by every local edit
-  auto updated = db::run(conn,
-                         "UPDATE velk_books SET title=?1, hashed_title=?2, sub_title=?3, hashed_sub_title=?4, "
-                         "summary=?5, serie_id=?6, desired_release_date=?7, desired_word_count=?8, last_update=?9 "
-                         "WHERE author_id=?10 AND book_id=?11",
-                         update_pair, is_english, fields.title, fields.hashed_title, fields.sub_title,
-                         fields.hashed_sub_title, fields.summary, reset_serie_id, fields.desired_release_date,
-                         fields.desired_word_count, last_update, user_id, book_id);
-  if (!updated) return fail(updated.error());
-  return *updated > 0;
+  return db::changed_rows(
+      db::run(conn,
+              "UPDATE velk_books SET title=?1, hashed_title=?2, sub_title=?3, hashed_sub_title=?4, "
+              "summary=?5, serie_id=?6, desired_release_date=?7, desired_word_count=?8, last_update=?9 "
+              "WHERE author_id=?10 AND book_id=?11",
+              {"Unable to update book information.", "Impossible de mettre à jour les informations du livre."},
+              is_english, fields.title, fields.hashed_title, fields.sub_title, fields.hashed_sub_title, fields.summary,
+              reset_serie_id, fields.desired_release_date, fields.desired_word_count, last_update, user_id, book_id));
 }
 
 Result<bool> delete_book(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                          bool is_english) {
-  auto deleted = db::run(conn, "DELETE FROM velk_books WHERE author_id=?1 AND book_id=?2", delete_pair, is_english,
-                         user_id, book_id);
-  if (!deleted) return fail(deleted.error());
-  return *deleted > 0;
+  return db::changed_rows(db::run(conn, "DELETE FROM velk_books WHERE author_id=?1 AND book_id=?2",
+                                  {"Unable to delete book.", "Impossible de supprimer le livre."}, is_english, user_id,
+                                  book_id));
 }
 
 std::optional<std::string> fetch_book_series_id(db::Connection& conn, const std::string& book_id) {
@@ -134,28 +118,24 @@ Result<std::optional<SyncedBookTools>> fetch_synced_book_tools(db::Connection& c
                                            fetch_tools_pair, is_english, user_id, book_id);
 }
 
-Result<bool> update_book_tool_setting(db::Connection& conn, const std::string& user_id,
-                                      const std::string& book_id, Tool tool, std::int64_t enabled,
-                                      std::int64_t last_update, bool is_english) {
+Result<bool> update_book_tool_setting(db::Connection& conn, const std::string& user_id, const std::string& book_id,
+                                      Tool tool, std::int64_t enabled, std::int64_t last_update, bool is_english) {
   // The column name comes from the fixed tool table, never from the caller's text.
   const std::string update_sql = "UPDATE book_tools SET " + std::string(switch_column_of(tool)) +
                                  "=?1, last_update=?2 WHERE user_id=?3 AND book_id=?4";
-  auto updated = db::run(conn, update_sql, update_tools_pair, is_english, enabled, last_update, user_id, book_id);
-  if (!updated) return fail(updated.error());
-  if (*updated > 0) return true;
-
   auto switch_value = [&](Tool column) { return column == tool ? enabled : std::int64_t{0}; };
-  const BookToolsTable row{book_id,
-                           user_id,
-                           switch_value(Tool::characters),
-                           switch_value(Tool::worlds),
-                           switch_value(Tool::locations),
-                           switch_value(Tool::spells),
-                           switch_value(Tool::notes),
-                           last_update};
-  auto inserted = db::insert_row(conn, row, update_tools_pair, is_english);
-  if (!inserted) return fail(inserted.error());
-  return *inserted > 0;
+  return db::updated_or_inserted(
+      db::run(conn, update_sql, update_tools_pair, is_english, enabled, last_update, user_id, book_id), [&] {
+        const BookToolsTable row{book_id,
+                                 user_id,
+                                 switch_value(Tool::characters),
+                                 switch_value(Tool::worlds),
+                                 switch_value(Tool::locations),
+                                 switch_value(Tool::spells),
+                                 switch_value(Tool::notes),
+                                 last_update};
+        return db::insert_row(conn, row, update_tools_pair, is_english);
+      });
 }
 
 bool insert_sync_book_tools(db::Connection& conn, const BookToolsTable& row) {

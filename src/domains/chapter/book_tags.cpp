@@ -3,6 +3,7 @@
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"
 #include "domains/character/service.hpp"
+#include "domains/command_registrations.hpp"
 #include "domains/location/service.hpp"
 #include "domains/spell/service.hpp"
 #include "domains/world/service.hpp"

@@ -12,10 +12,6 @@
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::chapter::book_tags {
 
 struct Tag {
@@ -49,7 +45,5 @@ struct BookTags {
 // empty lists.
 Result<BookTags> get_book_tags(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                                bool is_english);
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::chapter::book_tags

@@ -7,8 +7,6 @@ namespace {
 
 using error::MessagePair;
 
-constexpr MessagePair export_info_failed{"Unable to retrieve chapters export info.",
-                                         "Impossible de récupérer les informations d'export des chapitres."};
 constexpr MessagePair selected_failed{"Unable to retrieve selected chapters content.",
                                       "Impossible de récupérer le contenu des chapitres sélectionnés."};
 
@@ -54,7 +52,8 @@ Result<std::vector<ChapterExportInfoResult>> fetch_chapters_export_info(db::Conn
       "FROM book_chapters bc LEFT JOIN book_chapter_content bcc ON bc.chapter_id = bcc.chapter_id WHERE "
       "bc.author_id = ?1 AND bc.book_id = ?2 GROUP BY bc.chapter_id, bc.title, bc.chapter_order ORDER BY "
       "bc.chapter_order",
-      export_info_failed, is_english, user_id, book_id);
+      {"Unable to retrieve chapters export info.", "Impossible de récupérer les informations d'export des chapitres."},
+      is_english, user_id, book_id);
 }
 
 Result<std::vector<SelectedChapterContentResult>> fetch_selected_chapters_content(
@@ -73,8 +72,8 @@ Result<std::vector<SelectedChapterContentResult>> fetch_selected_chapters_conten
   results.reserve(rows->size());
   for (auto& row : *rows) {
     if (!row.content) return error::internal_failure(selected_failed, is_english);
-    results.push_back({std::move(row.chapter_id), std::move(row.title), row.chapter_order, std::move(*row.content),
-                       row.version});
+    results.push_back(
+        {std::move(row.chapter_id), std::move(row.title), row.chapter_order, std::move(*row.content), row.version});
   }
   return results;
 }

@@ -1,4 +1,4 @@
-#include "domains/chapter/link_commands.hpp"
+#include "domains/command_registrations.hpp"
 
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"

@@ -1,5 +1,6 @@
 #include "domains/chapter/link_repo.hpp"
 
+#include "db/statement_outcomes.hpp"
 #include "db/statements.hpp"
 #include "error/message_pair.hpp"
 #include "helpers/ids.hpp"
@@ -8,27 +9,10 @@ namespace domains::chapter::repo {
 namespace {
 
 using error::MessagePair;
+using db::unreported;
 
-constexpr MessagePair verify_failed{"Unable to verify chapter information existence.",
-                                    "Impossible de vérifier l'existence de l'information du chapitre."};
-constexpr MessagePair already_linked{"Chapter is already linked.", "Le chapitre est déjà lié."};
-constexpr MessagePair add_failed{"Unable to add chapter information.",
-                                 "Impossible d'ajouter l'information du chapitre."};
-constexpr MessagePair add_no_row{"Error linking chapter.", "Une erreur s'est produite pendant la liaison du chapitre."};
 constexpr MessagePair delete_failed{"Unable to delete chapter information.",
                                     "Impossible de supprimer les informations du chapitre."};
-constexpr MessagePair update_failed{"Unable to update chapter information.",
-                                    "Impossible de mettre à jour les informations du chapitre."};
-constexpr MessagePair insert_sync_failed{"Unable to insert chapter info.", "Impossible d'insérer les infos du chapitre."};
-constexpr MessagePair synced_failed{"Unable to retrieve synced chapter infos.",
-                                    "Impossible de récupérer les infos des chapitres synchronisés."};
-constexpr MessagePair book_rows_failed{"Unable to retrieve chapter infos.",
-                                       "Impossible de récupérer les infos des chapitres."};
-constexpr MessagePair complete_failed{"Unable to retrieve complete chapter info.",
-                                      "Impossible de récupérer les informations de chapitre complètes."};
-// Operations that report no error; the pair is never shown.
-constexpr MessagePair unreported{"", ""};
-constexpr MessagePair story_failed{"Unable to retrieve chapter story.", "Impossible de récupérer l'histoire du chapitre."};
 
 }  // namespace
 
@@ -41,20 +25,22 @@ Result<std::string> insert_chapter_information(db::Connection& conn, const std::
   auto taken = db::select_any(conn,
                               "SELECT chapter_info_id FROM book_chapter_infos WHERE chapter_id=?1 AND act_id=?2 AND "
                               "book_id=?3 AND plot_point_id IS ?4 AND incident_id IS ?5 AND author_id=?6",
-                              verify_failed, is_english, chapter_id, act_id, book_id, plot_point_id, incident_id,
-                              author_id);
+                              {"Unable to verify chapter information existence.",
+                               "Impossible de vérifier l'existence de l'information du chapitre."},
+                              is_english, chapter_id, act_id, book_id, plot_point_id, incident_id, author_id);
   if (!taken) return fail(taken.error());
-  if (*taken) return error::internal_failure(already_linked, is_english);
+  if (*taken) return error::internal_failure({"Chapter is already linked.", "Le chapitre est déjà lié."}, is_english);
 
-  auto inserted = db::run(conn,
-                          "INSERT INTO book_chapter_infos (chapter_info_id, chapter_id, act_id, book_id, author_id, "
-                          "incident_id, plot_point_id, summary, goal, last_update) VALUES "
-                          "(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)",
-                          add_failed, is_english, chapter_info_id, chapter_id, act_id, book_id, author_id,
-                          incident_id, plot_point_id, std::string(), std::string(), helpers::timestamp_in_seconds());
-  if (!inserted) return fail(inserted.error());
-  if (*inserted == 0) return error::internal_failure(add_no_row, is_english);
-  return chapter_info_id;
+  return db::inserted_id(
+      db::run(conn,
+              "INSERT INTO book_chapter_infos (chapter_info_id, chapter_id, act_id, book_id, author_id, "
+              "incident_id, plot_point_id, summary, goal, last_update) VALUES "
+              "(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)",
+              {"Unable to add chapter information.", "Impossible d'ajouter l'information du chapitre."}, is_english,
+              chapter_info_id, chapter_id, act_id, book_id, author_id, incident_id, plot_point_id, std::string(),
+              std::string(), helpers::timestamp_in_seconds()),
+      chapter_info_id, {"Error linking chapter.", "Une erreur s'est produite pendant la liaison du chapitre."},
+      is_english);
 }
 
 Result<std::optional<std::optional<std::string>>> fetch_chapter_info_book_id(db::Connection& conn,
@@ -68,10 +54,8 @@ Result<std::optional<std::optional<std::string>>> fetch_chapter_info_book_id(db:
 
 Result<bool> delete_chapter_information(db::Connection& conn, const std::string& author_id,
                                         const std::string& chapter_info_id, bool is_english) {
-  auto changed = db::run(conn, "DELETE FROM book_chapter_infos WHERE chapter_info_id=?1 AND author_id=?2",
-                         delete_failed, is_english, chapter_info_id, author_id);
-  if (!changed) return fail(changed.error());
-  return *changed > 0;
+  return db::changed_rows(db::run(conn, "DELETE FROM book_chapter_infos WHERE chapter_info_id=?1 AND author_id=?2",
+                                  delete_failed, is_english, chapter_info_id, author_id));
 }
 
 Result<bool> update_chapter_infos(db::Connection& conn, const std::string& author_id, const std::string& chapter_id,
@@ -85,15 +69,16 @@ Result<bool> update_chapter_infos(db::Connection& conn, const std::string& autho
       "UPDATE book_chapter_infos SET summary=?1,goal=?2,last_update=?3 WHERE chapter_id = ?4 AND act_id = ?5 AND "
       "book_id = ?6";
   const auto run = [&](const std::string& place, const auto&... place_values) -> Result<bool> {
-    auto changed = db::run(conn, sql + place, update_failed, is_english, summary, goal, last_update, chapter_id,
-                           act_id, book_id, place_values...);
-    if (!changed) return fail(changed.error());
-    return *changed > 0;
+    return db::changed_rows(
+        db::run(conn, sql + place,
+                {"Unable to update chapter information.", "Impossible de mettre à jour les informations du chapitre."},
+                is_english, summary, goal, last_update, chapter_id, act_id, book_id, place_values...));
   };
   if (incident_id && plot_point_id) {
     return run(" AND incident_id=?7 AND plot_point_id=?8 AND author_id=?9", *incident_id, *plot_point_id, author_id);
   }
-  if (incident_id) return run(" AND incident_id=?7 AND plot_point_id IS NULL AND author_id=?8", *incident_id, author_id);
+  if (incident_id)
+    return run(" AND incident_id=?7 AND plot_point_id IS NULL AND author_id=?8", *incident_id, author_id);
   if (plot_point_id) {
     return run(" AND incident_id IS NULL AND plot_point_id=?7 AND author_id=?8", *plot_point_id, author_id);
   }
@@ -108,16 +93,16 @@ bool is_chapter_info_exist(db::Connection& conn, const std::string& author_id, c
 }
 
 Result<bool> insert_sync_chapter_info(db::Connection& conn, const BookChapterInfosTable& row, bool is_english) {
-  auto inserted = db::insert_row(conn, row, insert_sync_failed, is_english);
-  if (!inserted) return fail(inserted.error());
-  return *inserted > 0;
+  return db::changed_rows(db::insert_row(
+      conn, row, {"Unable to insert chapter info.", "Impossible d'insérer les infos du chapitre."}, is_english));
 }
 
 Result<std::vector<SyncedChapterInfoResult>> fetch_synced_chapter_infos(db::Connection& conn,
-                                                                        const std::string& author_id,
-                                                                        bool is_english) {
+                                                                        const std::string& author_id, bool is_english) {
   return db::select_rows<SyncedChapterInfoResult>(
-      conn, db::select_from<SyncedChapterInfoResult>(" WHERE author_id = ?1"), synced_failed, is_english, author_id);
+      conn, db::select_from<SyncedChapterInfoResult>(" WHERE author_id = ?1"),
+      {"Unable to retrieve synced chapter infos.", "Impossible de récupérer les infos des chapitres synchronisés."},
+      is_english, author_id);
 }
 
 Result<std::vector<BookChapterInfosTable>> fetch_all_chapter_infos_by_book(db::Connection& conn,
@@ -125,18 +110,19 @@ Result<std::vector<BookChapterInfosTable>> fetch_all_chapter_infos_by_book(db::C
                                                                            const std::string& book_id,
                                                                            bool is_english) {
   return db::select_rows<BookChapterInfosTable>(
-      conn, db::select_from<BookChapterInfosTable>(" WHERE author_id=?1 AND book_id=?2"), book_rows_failed,
-      is_english, author_id, book_id);
+      conn, db::select_from<BookChapterInfosTable>(" WHERE author_id=?1 AND book_id=?2"),
+      {"Unable to retrieve chapter infos.", "Impossible de récupérer les infos des chapitres."}, is_english, author_id,
+      book_id);
 }
 
 Result<std::vector<BookChapterInfosTable>> fetch_complete_chapter_info_by_id(db::Connection& conn,
                                                                              const std::string& chapter_info_id,
                                                                              bool is_english) {
   return db::select_rows<BookChapterInfosTable>(
-      conn, db::select_from<BookChapterInfosTable>(" WHERE chapter_info_id = ?1"), complete_failed, is_english,
-      chapter_info_id);
+      conn, db::select_from<BookChapterInfosTable>(" WHERE chapter_info_id = ?1"),
+      {"Unable to retrieve complete chapter info.", "Impossible de récupérer les informations de chapitre complètes."},
+      is_english, chapter_info_id);
 }
-
 
 Result<std::vector<ChapterStoryQueryResult>> fetch_chapter_story(db::Connection& conn, const std::string& author_id,
                                                                  const std::string& chapter_id, bool is_english) {
@@ -149,7 +135,8 @@ Result<std::vector<ChapterStoryQueryResult>> fetch_chapter_story(db::Connection&
       "book_plot_points AS plot ON chapter.plot_point_id=plot.plot_point_id LEFT JOIN book_act_summaries AS act_sum "
       "ON act_sum.act_index=chapter.act_id AND chapter.book_id=act_sum.book_id WHERE chapter.chapter_id=?1 AND "
       "chapter.author_id=?2",
-      story_failed, is_english, chapter_id, author_id);
+      {"Unable to retrieve chapter story.", "Impossible de récupérer l'histoire du chapitre."}, is_english, chapter_id,
+      author_id);
 }
 
 }  // namespace domains::chapter::repo

@@ -1,4 +1,4 @@
-#include "domains/exchange/commands.hpp"
+#include "domains/command_registrations.hpp"
 
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"

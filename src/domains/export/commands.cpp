@@ -3,6 +3,7 @@
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"
 #include "domains/chapter/export_service.hpp"
+#include "domains/command_registrations.hpp"
 #include "domains/export/docx_writer.hpp"
 #include "domains/export/epub_writer.hpp"
 #include "domains/export/pdf_writer.hpp"

@@ -10,10 +10,6 @@
 #include "domains/chapter/records.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::book_export::commands {
 
 struct ExportInfoData {
@@ -37,7 +33,5 @@ struct ExportBookData {
                       field("selections", &ExportBookData::selections)};
   }
 };
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::book_export::commands

@@ -18,37 +18,9 @@ using helpers::json_record::field;
 
 // ---- store rows ----
 
-// The ten texts of a writing guideline, named after their columns. The
-// store reads and writes them as stored (encrypted, empty or NULL).
-struct GuideLineQuery {
-  std::optional<std::string> tone;
-  std::optional<std::string> atmosphere;
-  std::optional<std::string> writing_style;
-  std::optional<std::string> themes;
-  std::optional<std::string> symbolism;
-  std::optional<std::string> motifs;
-  std::optional<std::string> narrative_voice;
-  std::optional<std::string> pacing;
-  std::optional<std::string> intended_audience;
-  std::optional<std::string> key_messages;
-
-  static constexpr std::string_view stored_in = "book_guide_line";
-  static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("tone", &GuideLineQuery::tone),
-                      column("atmosphere", &GuideLineQuery::atmosphere),
-                      column("writing_style", &GuideLineQuery::writing_style),
-                      column("themes", &GuideLineQuery::themes),
-                      column("symbolism", &GuideLineQuery::symbolism),
-                      column("motifs", &GuideLineQuery::motifs),
-                      column("narrative_voice", &GuideLineQuery::narrative_voice),
-                      column("pacing", &GuideLineQuery::pacing),
-                      column("intended_audience", &GuideLineQuery::intended_audience),
-                      column("key_messages", &GuideLineQuery::key_messages)};
-  }
-};
-
-// An AI guideline row as its reader sees it; texts as stored.
+// An AI guideline row as its reader sees it, and what a write of it sets;
+// texts as stored. A write sets neither tone nor current_resume, which the
+// row's first insert copies from atmosphere and global_resume.
 struct GuideLineAIQuery {
   std::string user_id;
   std::string book_id;
@@ -77,19 +49,6 @@ struct GuideLineAIQuery {
   }
 };
 
-// What an AI guideline write sets (texts in stored form). tone and
-// current_resume are set only when the row is first inserted, as copies of
-// atmosphere and global_resume.
-struct AIGuideLineValues {
-  std::optional<std::int64_t> narrative_type;
-  std::optional<std::int64_t> dialogue_type;
-  std::optional<std::string> global_resume;
-  std::optional<std::string> atmosphere;
-  std::optional<std::int64_t> verbe_tense;
-  std::optional<std::int64_t> langue;
-  std::optional<std::string> themes;
-};
-
 // One (book, last update) pair of the synchronisation summaries, of
 // either guideline table.
 struct SyncedGuideLine {
@@ -102,6 +61,22 @@ struct SyncedGuideLine {
     return std::tuple{column("book_id", &SyncedGuideLine::book_id), column("last_update", &SyncedGuideLine::last_update)};
   }
 };
+
+// The ten texts of a writing guideline, in their columns' order, for a
+// row that holds them under their column names.
+template <typename Row>
+constexpr auto guide_line_text_columns() {
+  return std::tuple{column("tone", &Row::tone),
+                    column("atmosphere", &Row::atmosphere),
+                    column("writing_style", &Row::writing_style),
+                    column("themes", &Row::themes),
+                    column("symbolism", &Row::symbolism),
+                    column("motifs", &Row::motifs),
+                    column("narrative_voice", &Row::narrative_voice),
+                    column("pacing", &Row::pacing),
+                    column("intended_audience", &Row::intended_audience),
+                    column("key_messages", &Row::key_messages)};
+}
 
 // A whole book_guide_line row, as book exchange and synchronisation carry it.
 struct BookGuideLineTable {
@@ -122,21 +97,19 @@ struct BookGuideLineTable {
   static constexpr std::string_view record_name = "BookGuideLineTable";
   static constexpr std::string_view stored_in = "book_guide_line";
   static constexpr auto columns() {
-    return std::tuple{column("user_id", &BookGuideLineTable::user_id),
-                      column("book_id", &BookGuideLineTable::book_id),
-                      column("tone", &BookGuideLineTable::tone),
-                      column("atmosphere", &BookGuideLineTable::atmosphere),
-                      column("writing_style", &BookGuideLineTable::writing_style),
-                      column("themes", &BookGuideLineTable::themes),
-                      column("symbolism", &BookGuideLineTable::symbolism),
-                      column("motifs", &BookGuideLineTable::motifs),
-                      column("narrative_voice", &BookGuideLineTable::narrative_voice),
-                      column("pacing", &BookGuideLineTable::pacing),
-                      column("intended_audience", &BookGuideLineTable::intended_audience),
-                      column("key_messages", &BookGuideLineTable::key_messages),
-                      column("last_update", &BookGuideLineTable::last_update)};
+    using T = BookGuideLineTable;
+    return std::tuple_cat(std::tuple{column("user_id", &T::user_id), column("book_id", &T::book_id)},
+                          guide_line_text_columns<T>(), std::tuple{column("last_update", &T::last_update)});
   }
   static constexpr auto fields() { return columns(); }
+};
+
+// The ten texts of a writing guideline as the guideline screen reads and
+// writes them, as stored (encrypted, empty or NULL); the row's ids and
+// time are left as they are.
+struct GuideLineQuery : BookGuideLineTable {
+  static constexpr bool partial = true;
+  static constexpr auto columns() { return guide_line_text_columns<GuideLineQuery>(); }
 };
 
 // A whole book_ai_guide_line row, as book exchange and synchronisation carry it.

@@ -24,7 +24,8 @@ Result<std::vector<GuideLineQuery>> fetch_guide_line(db::Connection& conn, const
 Result<bool> guide_line_exist(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                               bool is_english);
 
-// Updates the row, or inserts it when none changed (absent texts as NULL).
+// Updates the row's ten texts from `texts` (its ids and time unused), or
+// inserts it when none changed (absent texts as NULL).
 // Two statements; callers that need them atomic run this in a transaction.
 Result<bool> update_guide_line(db::Connection& conn, const std::string& user_id, const std::string& book_id,
                                const GuideLineQuery& texts, std::int64_t last_update, bool is_english);
@@ -38,10 +39,11 @@ Result<bool> ai_guide_line_exist(db::Connection& conn, const std::string& user_i
 Result<GuideLineAIQuery> fetch_guide_line_ai(db::Connection& conn, const std::string& user_id,
                                              const std::string& book_id, bool is_english);
 
-// Updates the row (tone and current_resume untouched), or inserts it when
-// none changed, with tone = atmosphere and current_resume = global_resume.
+// Updates the row's switches and texts from `values` (its ids, tone and
+// current_resume unused), or inserts it when none changed, with tone =
+// atmosphere and current_resume = global_resume.
 Result<bool> insert_ai_guide_line(db::Connection& conn, const std::string& user_id, const std::string& book_id,
-                                  const AIGuideLineValues& values, std::int64_t last_update, bool is_english);
+                                  const GuideLineAIQuery& values, std::int64_t last_update, bool is_english);
 
 // Plain inserts of rows received from the server; a row already present
 // for the pair fails on the primary key.

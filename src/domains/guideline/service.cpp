@@ -95,13 +95,14 @@ Result<bool> set_ai_guide_line(db::Connection& conn, const std::string& user_id,
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
   if (!key) return fail(key.error());
   crypto::FieldCipher cipher(*key);
-  const AIGuideLineValues values{data.narrativeType,
-                                 data.dialogueType,
-                                 cipher.encrypt_unless_empty(data.plotSummary),
-                                 cipher.encrypt_unless_empty(data.toneAtmosphere),
-                                 data.verbTense,
-                                 data.language,
-                                 cipher.encrypt_unless_empty(data.themes)};
+  GuideLineAIQuery values;
+  values.narrative_type = data.narrativeType;
+  values.dialogue_type = data.dialogueType;
+  values.global_resume = cipher.encrypt_unless_empty(data.plotSummary);
+  values.atmosphere = cipher.encrypt_unless_empty(data.toneAtmosphere);
+  values.verbe_tense = data.verbTense;
+  values.langue = data.language;
+  values.themes = cipher.encrypt_unless_empty(data.themes);
   if (cipher.failure()) return fail(*cipher.failure());
   const std::int64_t now = helpers::timestamp_in_seconds();
   return db::in_transaction(

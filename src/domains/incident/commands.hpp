@@ -10,10 +10,6 @@
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::incident::commands {
 
 struct AddIncidentData {
@@ -42,7 +38,5 @@ struct RemoveIncidentData {
                       field("deletedAt", &RemoveIncidentData::deletedAt)};
   }
 };
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::incident::commands

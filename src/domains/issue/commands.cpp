@@ -2,6 +2,7 @@
 
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"
+#include "domains/command_registrations.hpp"
 #include "domains/issue/service.hpp"
 
 namespace domains::issue::commands {

@@ -10,10 +10,6 @@
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::issue::commands {
 
 struct AddIssueData {
@@ -41,7 +37,5 @@ struct RemoveIssueData {
                       field("deletedAt", &RemoveIssueData::deletedAt)};
   }
 };
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::issue::commands

@@ -9,6 +9,7 @@
 #include "crypto/encryption.hpp"
 #include "crypto/key_manager.hpp"
 #include "db/user_database.hpp"
+#include "domains/command_registrations.hpp"
 #include "domains/migration/previous_version.hpp"
 #include "platform/atomic_file.hpp"
 

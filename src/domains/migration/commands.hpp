@@ -10,10 +10,6 @@
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::migration {
 
 struct ElectronMigrationFile {
@@ -93,7 +89,5 @@ Result<MigrationCheckResult> check_electron_migration(app::AppState& state, std:
 Result<MigrationImportResult> import_from_electron(app::AppState& state, ImportMigrationData data);
 
 }  // namespace commands
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::migration

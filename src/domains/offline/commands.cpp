@@ -5,6 +5,7 @@
 #include "crypto/key_manager.hpp"
 #include "crypto/pin_hash.hpp"
 #include "db/schema.hpp"
+#include "domains/command_registrations.hpp"
 
 namespace domains::offline {
 namespace commands {

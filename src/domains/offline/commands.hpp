@@ -11,10 +11,6 @@
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::offline {
 
 struct PinData {
@@ -77,7 +73,5 @@ Result<bool> offline_mode_set(app::AppState& state, OfflineModeData data);
 Result<OfflineSyncStatus> offline_sync_check(app::AppState& state);
 
 }  // namespace commands
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::offline

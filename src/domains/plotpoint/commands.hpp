@@ -10,10 +10,6 @@
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::plotpoint::commands {
 
 struct AddPlotPointData {
@@ -42,7 +38,5 @@ struct RemovePlotPointData {
                       field("deletedAt", &RemovePlotPointData::deletedAt)};
   }
 };
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::plotpoint::commands

@@ -1,4 +1,4 @@
-#include "domains/sync_summary/commands.hpp"
+#include "domains/command_registrations.hpp"
 
 #include "app/command_table.hpp"
 #include "app/data_road.hpp"

@@ -5,6 +5,7 @@
 #include "crypto/encryption.hpp"
 #include "crypto/key_manager.hpp"
 #include "db/user_database.hpp"
+#include "domains/command_registrations.hpp"
 
 namespace domains::user {
 namespace commands {

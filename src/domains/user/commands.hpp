@@ -10,10 +10,6 @@
 #include "error/app_error.hpp"
 #include "helpers/json_record.hpp"
 
-namespace app {
-class CommandTable;
-}
-
 namespace domains::user {
 
 struct InitUserData {
@@ -69,7 +65,5 @@ Result<void> remove_token(app::AppState& state);
 Result<std::optional<std::string>> get_user_encryption_key(app::AppState& state, std::string user_id);
 
 }  // namespace commands
-
-void register_commands(app::CommandTable& table);
 
 }  // namespace domains::user
