@@ -1,9 +1,20 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 
-import { newAlertId } from '../alerts/AlertContext';
+import { newAlertId, useAlerts } from '../alerts/AlertContext';
 import { invokeCommand } from '../commands';
 import type { CommandName } from '../commands/commandTable';
-import { acceptsChannel, replayInOrder, retryDelayMs, type AddToQueue, type QueuedOperation } from './changeQueue';
+import { useTranslations } from '../i18n/useTranslations';
+import { messageOf } from '../shared/messageOf';
+import {
+  acceptsChannel,
+  noticesOf,
+  replayInOrder,
+  retryDelayMs,
+  type AddToQueue,
+  type QueuedOperation,
+  type QueueNotice,
+  type StuckChange,
+} from './changeQueue';
 import type { OperationQueueState } from './SyncContexts';
 
 const replay = (operation: QueuedOperation) =>
@@ -11,18 +22,40 @@ const replay = (operation: QueuedOperation) =>
     data: operation.data,
   });
 
+// The notices of a pass as toasts: a warning for a change being retried,
+// an error for the changes the local copy could not take.
+function useShowNotices() {
+  const t = useTranslations();
+  const { errorMessage, warningMessage } = useAlerts();
+  return useCallback(
+    (notices: QueueNotice[]) => {
+      for (const notice of notices) {
+        if (notice.kind === 'retrying') {
+          warningMessage(t('changeQueue.retrying', { message: messageOf(notice.error) ?? t('common.unknownError') }));
+        } else {
+          errorMessage(notice.count === 1 ? t('changeQueue.droppedOne') : t('changeQueue.droppedMany', { count: notice.count }));
+        }
+      }
+    },
+    [t, errorMessage, warningMessage],
+  );
+}
+
 // The queue of server-side changes replayed on the local copy of a book, in
 // memory only. A pass starts when the list holds changes and none runs; it
-// replays them in order (changeQueue.replayInOrder), each done change leaving
-// the list at once. A failed change stays at the head, with everything
-// behind it, and the next pass waits retryDelayMs: nothing is retried in a
-// tight loop and nothing overtakes it.
+// replays them in order (changeQueue.replayInOrder), each settled change
+// leaving the list at once. A failed change stays at the head, with
+// everything behind it, and the next pass waits retryDelayMs: nothing is
+// retried in a tight loop and nothing overtakes it, until the change is
+// given up. The user is told of a change's first failure and of every
+// change dropped (changeQueue.noticesOf).
 export function useOperationQueueRunner(): OperationQueueState {
   const [queue, setQueue] = useState<QueuedOperation[]>([]);
   const [isProcessing, setIsProcessing] = useState(false);
   // Set while a failed change waits for its next try.
   const [waiting, setWaiting] = useState(false);
-  const failures = useRef(0);
+  const stuck = useRef<StuckChange | undefined>(undefined);
+  const showNotices = useShowNotices();
 
   const addToQueue = useCallback<AddToQueue>((channel, data) => {
     if (!acceptsChannel(channel)) {
@@ -39,19 +72,18 @@ export function useOperationQueueRunner(): OperationQueueState {
     setIsProcessing(true);
     const round = [...queue];
     void (async () => {
-      const { failed } = await replayInOrder(round, replay, (id) =>
+      const outcome = await replayInOrder(round, replay, stuck.current, (id) =>
         setQueue((current) => current.filter((operation) => operation.id !== id)),
       );
-      if (failed) {
-        failures.current += 1;
+      stuck.current = outcome.stuck;
+      showNotices(noticesOf(outcome));
+      if (outcome.stuck) {
         setWaiting(true);
-        setTimeout(() => setWaiting(false), retryDelayMs(failures.current));
-      } else {
-        failures.current = 0;
+        setTimeout(() => setWaiting(false), retryDelayMs(outcome.stuck.failures));
       }
       setIsProcessing(false);
     })();
-  }, [queue, isProcessing, waiting]);
+  }, [queue, isProcessing, waiting, showNotices]);
 
   return { queue, setQueue, addToQueue, isProcessing };
 }

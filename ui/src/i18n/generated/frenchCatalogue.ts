@@ -9,6 +9,7 @@ import type bookCard from '../locales/fr/bookCard.json';
 import type bookList from '../locales/fr/bookList.json';
 import type bookSetting from '../locales/fr/bookSetting.json';
 import type bookSettingOption from '../locales/fr/bookSettingOption.json';
+import type changeQueue from '../locales/fr/changeQueue.json';
 import type changelog from '../locales/fr/changelog.json';
 import type chapterVersions from '../locales/fr/chapterVersions.json';
 import type characterCategories from '../locales/fr/characterCategories.json';
@@ -99,6 +100,7 @@ export interface FrenchCatalogue {
   bookList: typeof bookList;
   bookSetting: typeof bookSetting;
   bookSettingOption: typeof bookSettingOption;
+  changeQueue: typeof changeQueue;
   changelog: typeof changelog;
   chapterVersions: typeof chapterVersions;
   characterCategories: typeof characterCategories;
@@ -190,6 +192,7 @@ export const catalogueNamespaces = [
   'bookList',
   'bookSetting',
   'bookSettingOption',
+  'changeQueue',
   'changelog',
   'chapterVersions',
   'characterCategories',
