@@ -93,10 +93,12 @@ describe('library', () => {
     const [upload] = await run.service.requests({ path: 'book/sync/upload' });
     assert.equal(upload.body.book.velkBooks[0].book_id, both.bookId);
     assert.equal((await run.service.library()).books.find((book) => book.bookId === both.bookId)?.title, 'Des deux côtés');
-    // one card, known on both sides
-    await eventually(async () => (await page.locator(`[data-book-id="${both.bookId}"]`).count()) === 1 && (await syncStatusOf(page, both.bookId)) === 'synced');
+    const cards = page.locator(`[data-book-id="${both.bookId}"]`);
+    await eventually(async () => (await cards.count()) === 1 && (await syncStatusOf(page, both.bookId)) === 'synced', {
+      describe: () => 'one card of the book, its badge synced',
+    });
     await page.locator('[aria-busy="true"]').waitFor({ state: 'detached' });
-    assert.equal(await page.locator(`[data-book-id="${both.bookId}"]`).count(), 1);
+    assert.equal(await cards.count(), 1);
     assert.equal(await notice(page, 'error', uploadFailed).count(), 0);
   });
 
