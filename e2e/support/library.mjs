@@ -38,6 +38,20 @@ export async function openMain(run, { lang = 'fr', theme = 'dark' } = {}) {
   return page;
 }
 
+// The main window started while the service does not answer for the user,
+// unlocked with the offline PIN: the library of this machine once loaded.
+export async function openOffline(run, { pin = '2468' } = {}) {
+  await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
+  const page = await openMain(run);
+  const dialog = page.getByRole('dialog', { name: 'pin-verify' });
+  await dialog.waitFor();
+  await page.getByPlaceholder('Code PIN').fill(pin);
+  await page.keyboard.press('Enter');
+  await dialog.waitFor({ state: 'detached' });
+  await libraryShown(page);
+  return page;
+}
+
 // The library once it has loaded: its heading and no placeholder cards.
 export async function libraryShown(page, lang = 'fr') {
   await page.getByRole('heading', { name: lang === 'en' ? 'Library' : 'Bibliothèque', exact: true }).waitFor();

@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 
 import { command } from '../support/commands.mjs';
 import { useProgram } from '../support/fixture.mjs';
-import { bookPageShown, card, libraryShown, libraryUser, localBooks, notice, openMain, section } from '../support/library.mjs';
+import { bookPageShown, card, libraryShown, libraryUser, localBooks, notice, openMain, openOffline, section } from '../support/library.mjs';
 import { eventually } from '../support/page-trace.mjs';
 
 const run = useProgram();
@@ -22,6 +22,21 @@ async function seedLibrary() {
 }
 
 const countOf = async (region, side) => Number(await region.locator(`[data-count="${side}"]`).textContent());
+
+// Fills the new book form in the given storage mode and sends it; answers the form.
+async function createBook(page, mode, title) {
+  await page.getByRole('button', { name: 'Ajouter une œuvre' }).click();
+  await page.getByRole('button', { name: /^Création d'une œuvre littéraire/ }).click();
+  const form = page.getByRole('dialog', { name: 'Ajouter un nouvel oeuvre' });
+  await form.getByRole('radio', { name: new RegExp(`^${mode}`) }).click();
+  await form.getByPlaceholder('Titre du livre').fill(title);
+  await form.getByPlaceholder('Sous-titre (optionnel)').fill('Premier jet');
+  await form.getByRole('button', { name: 'Ajouter', exact: true }).click();
+  return form;
+}
+
+const syncStatusOf = (page, bookId) => page.locator(`[data-book-id="${bookId}"] [data-sync-status]`).getAttribute('data-sync-status');
+const uploadFailed = "Le livre a été créé localement mais l'envoi sur le serveur a échoué.";
 
 describe('library', () => {
   it('shows server and local books in their sections with their counts, and searches them', async () => {
@@ -55,16 +70,7 @@ describe('library', () => {
     await libraryUser(run);
     const page = await openMain(run);
     await libraryShown(page);
-    const create = async (mode, title) => {
-      await page.getByRole('button', { name: 'Ajouter une œuvre' }).click();
-      await page.getByRole('button', { name: /^Création d'une œuvre littéraire/ }).click();
-      const form = page.getByRole('dialog', { name: 'Ajouter un nouvel oeuvre' });
-      await form.getByRole('radio', { name: new RegExp(`^${mode}`) }).click();
-      await form.getByPlaceholder('Titre du livre').fill(title);
-      await form.getByPlaceholder('Sous-titre (optionnel)').fill('Premier jet');
-      await form.getByRole('button', { name: 'Ajouter', exact: true }).click();
-      return form;
-    };
+    const create = (mode, title) => createBook(page, mode, title);
 
     // a one-character title is refused and nothing is sent
     const refused = await create('Serveur', 'A');
@@ -82,16 +88,32 @@ describe('library', () => {
     assert.deepEqual((await command(run.program, 'get_books')).map((book) => book.title), ['Sur cette machine']);
     assert.equal((await run.service.library()).books.length, 1, 'a local book stays off the server');
 
-    await create('Les deux', 'Des deux côtés');
-    await eventually(async () => (await command(run.program, 'get_books')).length === 2);
-    const local = (await command(run.program, 'get_books')).find((book) => book.title === 'Des deux côtés');
-    // The copy goes up when the back end can gather the book; either way the local book stays.
-    await eventually(async () => {
-      const onServer = (await run.service.library()).books.some((book) => book.bookId === local.bookId);
-      const refusedUpload = (await notice(page, 'error', "Le livre a été créé localement mais l'envoi sur le serveur a échoué.").count()) > 0;
-      return onServer || refusedUpload;
+    await (await create('Les deux', 'Des deux côtés')).waitFor({ state: 'detached' });
+    const both = (await command(run.program, 'get_books')).find((book) => book.title === 'Des deux côtés');
+    const [upload] = await run.service.requests({ path: 'book/sync/upload' });
+    assert.equal(upload.body.book.velkBooks[0].book_id, both.bookId);
+    assert.equal((await run.service.library()).books.find((book) => book.bookId === both.bookId)?.title, 'Des deux côtés');
+    const cards = page.locator(`[data-book-id="${both.bookId}"]`);
+    await eventually(async () => (await cards.count()) === 1 && (await syncStatusOf(page, both.bookId)) === 'synced', {
+      describe: () => 'one card of the book, its badge synced',
     });
-    await card(page, 'Des deux côtés').waitFor();
+    await page.locator('[aria-busy="true"]').waitFor({ state: 'detached' });
+    assert.equal(await cards.count(), 1);
+    assert.equal(await notice(page, 'error', uploadFailed).count(), 0);
+  });
+
+  it('keeps a book made for both places on this machine when the server refuses its upload', async () => {
+    await libraryUser(run);
+    await run.service.control({ rules: [{ path: 'book/sync/upload', respond: { status: 500, body: { message: 'Panne du service.' } } }] });
+    const page = await openMain(run);
+    await libraryShown(page);
+    await createBook(page, 'Les deux', 'Des deux côtés');
+    await notice(page, 'error', uploadFailed).waitFor();
+    const [local] = await command(run.program, 'get_books');
+    assert.equal(local.title, 'Des deux côtés');
+    assert.equal((await run.service.requests({ path: 'book/sync/upload' })).length, 1);
+    assert.deepEqual((await run.service.library()).books, []);
+    await eventually(async () => (await syncStatusOf(page, local.bookId)) === 'local-only');
   });
 
   it('opens a book on the book page, and deletes one after the confirmation', async () => {
@@ -134,14 +156,7 @@ describe('library', () => {
   it('works offline after the PIN: the local books, a new local book, opening and deleting', async () => {
     await libraryUser(run);
     await localBooks(run, 'Carnet de route', 'Brouillon');
-    await run.service.control({ rules: [{ path: 'user/infos', drop: true }] });
-    const page = await openMain(run);
-    const pin = page.getByRole('dialog', { name: 'pin-verify' });
-    await pin.waitFor();
-    await page.getByPlaceholder('Code PIN').fill('2468');
-    await page.keyboard.press('Enter');
-    await pin.waitFor({ state: 'detached' });
-    await libraryShown(page);
+    const page = await openOffline(run);
     const inProgress = section(page, 'En cours');
     await card(inProgress, 'Carnet de route').waitFor();
     assert.equal(await inProgress.locator('[data-count="server"]').count(), 0, 'no server count offline');
