@@ -9,6 +9,7 @@ import { SettingsModal } from '../components/SettingsModal';
 import { ToggleSwitch } from '../components/ToggleSwitch';
 import { useTranslations } from '../i18n/useTranslations';
 import { messageOf } from '../shared/messageOf';
+import { useOneSaveAtATime } from '../shared/useOneSaveAtATime';
 import { pageOf, bookSettingsPages, type SwitchName } from './settingsPages';
 import { useBookSettingsCalls } from './useBookSettingsCalls';
 
@@ -34,18 +35,7 @@ export function BookSettingsDialog({ onClose }: { onClose: () => void }) {
   const calls = useBookSettingsCalls();
   const [pageId, setPageId] = useState('basic-information');
   const saveRef = useRef<(() => Promise<void>) | null>(null);
-  // One save at a time: two running together could reach the web service
-  // in either order, and the older text would stay there.
-  const [saving, setSaving] = useState(false);
-  const save = async () => {
-    if (!saveRef.current) return;
-    setSaving(true);
-    try {
-      await saveRef.current();
-    } finally {
-      setSaving(false);
-    }
-  };
+  const { saving, save } = useOneSaveAtATime(saveRef);
   const page = pageOf(pageId);
   const tool = page?.tool;
 

@@ -8,6 +8,7 @@ import { SectionHeader } from '../components/SectionHeader';
 import { SettingsModal } from '../components/SettingsModal';
 import { useTranslations } from '../i18n/useTranslations';
 import { messageOf } from '../shared/messageOf';
+import { useOneSaveAtATime } from '../shared/useOneSaveAtATime';
 import { useOperationQueue } from '../sync/SyncContexts';
 import { useSeriesCalls } from './useSeriesCalls';
 
@@ -47,6 +48,7 @@ export function SeriesSettings({ seriesId, localSeries = false, onClose }: Props
   const [page, setPage] = useState<string>('basic-information');
   const [confirming, setConfirming] = useState(false);
   const saveRef = useRef<(() => Promise<void>) | null>(null);
+  const { saving, save } = useOneSaveAtATime(saveRef);
   const current = pages.find((entry) => entry.id === page);
   const { queue, isProcessing } = useOperationQueue();
   const [reloading, setReloading] = useState(false);
@@ -100,7 +102,7 @@ export function SeriesSettings({ seriesId, localSeries = false, onClose }: Props
             icon={current?.icon}
             actions={
               current?.saves && (
-                <Button size="sm" onClick={() => void saveRef.current?.()}>
+                <Button size="sm" isLoading={saving} onClick={() => void save()}>
                   {tc('save')}
                 </Button>
               )
