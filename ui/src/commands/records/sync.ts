@@ -51,15 +51,3 @@ export interface SyncedSeries {
   notes?: unknown[];
   noteTags?: unknown[];
 }
-
-export interface SeriesSyncUploadPayload {
-  type: string;
-  bookElementId: string;
-  field: string;
-  value: unknown;
-}
-
-export interface SeriesSyncUploadResult {
-  success: boolean;
-  updatedCount: number;
-}
