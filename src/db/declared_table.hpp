@@ -1,16 +1,20 @@
 // A stored row declared once: the table it lives in and its columns, each
 // bound to a record member. The column list, the row reader (by member type),
-// the binds and the insert all come from that one declaration:
+// the binds and the insert all come from that one declaration. Where each
+// column is named as its member (the common case) one line lists them:
 //
 //   struct BookToolsTable {
 //     std::string book_id;
 //     std::int64_t last_update = 0;
 //     static constexpr std::string_view stored_in = "book_tools";
-//     static constexpr auto columns() {
-//       return std::tuple{db::column("book_id", &BookToolsTable::book_id),
-//                         db::column("last_update", &BookToolsTable::last_update)};
-//     }
+//     VELKORA_COLUMNS(BookToolsTable, book_id, last_update);
 //   };
+//
+// A column named otherwise is declared explicitly, `columns()` answering
+// `std::tuple{db::column("act_summary", &Row::summary), ...}`;
+// VELKORA_COLUMN_TUPLE(Row, ...) is the tuple of plain columns, to join
+// others (a shared group of columns) with std::tuple_cat in declaration
+// order.
 //
 // A record that reads only some columns of a table (a list view, a look-up)
 // is declared the same way with `static constexpr bool partial = true`: the
@@ -33,6 +37,12 @@
 #include "db/row_reader.hpp"
 #include "db/sqlite.hpp"
 #include "helpers/json_record.hpp"
+#include "helpers/member_list.hpp"
+
+#define VELKORA_DETAIL_COLUMN(Row, member) ::db::column(#member, &Row::member)
+#define VELKORA_COLUMN_TUPLE(Row, ...) std::tuple{VELKORA_FOR_EACH_MEMBER(VELKORA_DETAIL_COLUMN, Row, __VA_ARGS__)}
+#define VELKORA_COLUMNS(Row, ...) \
+  static constexpr auto columns() { return VELKORA_COLUMN_TUPLE(Row, __VA_ARGS__); }
 
 namespace db {
 

@@ -1,16 +1,27 @@
 // The one reader of records from JSON and the one writer of answers.
 //
-// A record declares its fields once, next to its type:
+// A record declares its fields once, next to its type. Where each key is the
+// member's name (the common case) one line names the record and its members:
 //
 //   struct CreateBookData {
 //     std::string title;
 //     std::optional<std::string> subTitle;
+//     VELKORA_RECORD(CreateBookData, title, subTitle);
+//   };
+//
+// VELKORA_RECORD(T, ...) declares `record_name` ("T") and `fields()`;
+// VELKORA_FIELDS(T, ...) declares `fields()` alone (the record_name is
+// declared by hand: a template's parameter, another text). A key that is not
+// its member's name, a defaulted or a required field is declared explicitly:
+//
 //     static constexpr std::string_view record_name = "CreateBookData";
 //     static constexpr auto fields() {
 //       return std::tuple{field("title", &CreateBookData::title),
-//                         field("subTitle", &CreateBookData::subTitle)};
+//                         field_or_default("sub_title", &CreateBookData::subTitle)};
 //     }
-//   };
+//
+// VELKORA_FIELD_TUPLE(T, ...) is the tuple of such plain fields, to join
+// others with std::tuple_cat in declaration order.
 //
 // Reading takes the object form (keys visited in ascending byte order,
 // unknown keys skipped, the first bad value ends the reading, then the first
@@ -33,6 +44,16 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "helpers/member_list.hpp"
+
+#define VELKORA_DETAIL_FIELD(Type, member) ::helpers::json_record::field(#member, &Type::member)
+#define VELKORA_FIELD_TUPLE(Type, ...) std::tuple{VELKORA_FOR_EACH_MEMBER(VELKORA_DETAIL_FIELD, Type, __VA_ARGS__)}
+#define VELKORA_FIELDS(Type, ...) \
+  static constexpr auto fields() { return VELKORA_FIELD_TUPLE(Type, __VA_ARGS__); }
+#define VELKORA_RECORD(Type, ...)                          \
+  static constexpr std::string_view record_name = #Type; \
+  VELKORA_FIELDS(Type, __VA_ARGS__)
 
 namespace helpers::json_record {
 

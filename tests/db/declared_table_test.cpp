@@ -125,10 +125,7 @@ struct Misdeclared {
   std::string titel;              // no such column
   std::optional<std::string> words_count;  // an INTEGER column read as text
   static constexpr std::string_view stored_in = "velk_books";
-  static constexpr auto columns() {
-    return std::tuple{db::column("book_id", &Misdeclared::book_id), db::column("titel", &Misdeclared::titel),
-                      db::column("words_count", &Misdeclared::words_count)};
-  }
+  VELKORA_COLUMNS(Misdeclared, book_id, titel, words_count);
 };
 
 struct Tools {
@@ -136,10 +133,7 @@ struct Tools {
   std::string user_id;
   std::int64_t last_update = 0;
   static constexpr std::string_view stored_in = "book_tools";
-  static constexpr auto columns() {
-    return std::tuple{db::column("book_id", &Tools::book_id), db::column("user_id", &Tools::user_id),
-                      db::column("last_update", &Tools::last_update)};
-  }
+  VELKORA_COLUMNS(Tools, book_id, user_id, last_update);
 };
 
 struct PartialTools : Tools {

@@ -11,10 +11,7 @@ using helpers::json_record::read_record;
 struct ChapterRow {
   std::string id;
   std::int64_t chapter_order = 0;
-  static constexpr std::string_view record_name = "ChapterRow";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &ChapterRow::id), field("chapter_order", &ChapterRow::chapter_order)};
-  }
+  VELKORA_RECORD(ChapterRow, id, chapter_order);
 };
 
 struct BookRecord {
@@ -26,13 +23,7 @@ struct BookRecord {
   Json extra;
   std::vector<std::string> tags;
   std::vector<ChapterRow> chapters;
-  static constexpr std::string_view record_name = "BookRecord";
-  static constexpr auto fields() {
-    return std::tuple{field("title", &BookRecord::title),       field("subTitle", &BookRecord::subTitle),
-                      field("lastUpdate", &BookRecord::lastUpdate), field("deletedAt", &BookRecord::deletedAt),
-                      field("isPublic", &BookRecord::isPublic), field("extra", &BookRecord::extra),
-                      field("tags", &BookRecord::tags),         field("chapters", &BookRecord::chapters)};
-  }
+  VELKORA_RECORD(BookRecord, title, subTitle, lastUpdate, deletedAt, isPublic, extra, tags, chapters);
 };
 
 struct OneField {

@@ -11,11 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "domains/id_arguments.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::act::service {
-
-using helpers::json_record::field;
 
 // One chapter link: a `book_chapter_infos` row with its chapter's title and
 // order. A save uses only `chapterId`, `summary` and `goal`; the rest must
@@ -31,14 +30,8 @@ struct ActChapter {
   std::string summary;
   std::string goal;
 
-  static constexpr std::string_view record_name = "ActChapter";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterInfoId", &ActChapter::chapterInfoId), field("chapterId", &ActChapter::chapterId),
-                      field("title", &ActChapter::title),           field("chapterOrder", &ActChapter::chapterOrder),
-                      field("actId", &ActChapter::actId),           field("incidentId", &ActChapter::incidentId),
-                      field("plotPointId", &ActChapter::plotPointId), field("summary", &ActChapter::summary),
-                      field("goal", &ActChapter::goal)};
-  }
+  VELKORA_RECORD(ActChapter, chapterInfoId, chapterId, title, chapterOrder, actId, incidentId, plotPointId, summary,
+                 goal);
 };
 
 struct IncidentProps {
@@ -47,11 +40,7 @@ struct IncidentProps {
   std::string summary;
   std::optional<std::vector<ActChapter>> chapters;
 
-  static constexpr std::string_view record_name = "IncidentProps";
-  static constexpr auto fields() {
-    return std::tuple{field("incidentId", &IncidentProps::incidentId), field("title", &IncidentProps::title),
-                      field("summary", &IncidentProps::summary), field("chapters", &IncidentProps::chapters)};
-  }
+  VELKORA_RECORD(IncidentProps, incidentId, title, summary, chapters);
 };
 
 struct PlotPointProps {
@@ -61,13 +50,7 @@ struct PlotPointProps {
   std::optional<std::string> linkedIncidentId;
   std::optional<std::vector<ActChapter>> chapters;
 
-  static constexpr std::string_view record_name = "PlotPointProps";
-  static constexpr auto fields() {
-    return std::tuple{field("plotPointId", &PlotPointProps::plotPointId), field("title", &PlotPointProps::title),
-                      field("summary", &PlotPointProps::summary),
-                      field("linkedIncidentId", &PlotPointProps::linkedIncidentId),
-                      field("chapters", &PlotPointProps::chapters)};
-  }
+  VELKORA_RECORD(PlotPointProps, plotPointId, title, summary, linkedIncidentId, chapters);
 };
 
 // One issue; read too, since the local save stores renamed issues.
@@ -75,8 +58,7 @@ struct IssueProps {
   std::string id;
   std::string name;
 
-  static constexpr std::string_view record_name = "IssueProps";
-  static constexpr auto fields() { return std::tuple{field("id", &IssueProps::id), field("name", &IssueProps::name)}; }
+  VELKORA_RECORD(IssueProps, id, name);
 };
 
 // One act, numbered 1 to 5. Acts 1, 4 and 5 carry a summary and links,
@@ -88,12 +70,7 @@ struct ActProps {
   std::optional<std::vector<PlotPointProps>> plotPoints;
   std::optional<std::vector<ActChapter>> chapters;
 
-  static constexpr std::string_view record_name = "ActProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &ActProps::id), field("summary", &ActProps::summary),
-                      field("incidents", &ActProps::incidents), field("plotPoints", &ActProps::plotPoints),
-                      field("chapters", &ActProps::chapters)};
-  }
+  VELKORA_RECORD(ActProps, id, summary, incidents, plotPoints, chapters);
 };
 
 // A book chapter as a save sends it back: its title and place. Distinct
@@ -104,19 +81,11 @@ struct ChapterProps {
   std::string title;
   std::int64_t chapterOrder = 0;
 
-  static constexpr std::string_view record_name = "ChapterProps";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &ChapterProps::chapterId), field("title", &ChapterProps::title),
-                      field("chapterOrder", &ChapterProps::chapterOrder)};
-  }
+  VELKORA_RECORD(ChapterProps, chapterId, title, chapterOrder);
 };
 
-struct GetStoryData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "GetStoryData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetStoryData::bookId)}; }
-};
+inline constexpr std::string_view get_story_name = "GetStoryData";
+using GetStoryData = BookIdArgument<get_story_name>;
 
 // `issues` is what the screen sends beside the plan; when given, the names
 // are stored too.
@@ -126,12 +95,7 @@ struct UpdateStoryData {
   std::vector<ChapterProps> mainChapters;
   std::optional<std::vector<IssueProps>> issues;
 
-  static constexpr std::string_view record_name = "UpdateStoryData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &UpdateStoryData::bookId), field("acts", &UpdateStoryData::acts),
-                      field("mainChapters", &UpdateStoryData::mainChapters),
-                      field("issues", &UpdateStoryData::issues)};
-  }
+  VELKORA_RECORD(UpdateStoryData, bookId, acts, mainChapters, issues);
 };
 
 }  // namespace domains::act::service

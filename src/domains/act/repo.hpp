@@ -23,10 +23,7 @@ struct ActSummaryPair {
 
   static constexpr std::string_view stored_in = "book_act_summaries";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("act_index", &ActSummaryPair::act_index),
-                      db::column("summary", &ActSummaryPair::summary)};
-  }
+  VELKORA_COLUMNS(ActSummaryPair, act_index, summary);
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -40,14 +37,7 @@ struct BookActSummariesTable {
 
   static constexpr std::string_view record_name = "BookActSummariesTable";
   static constexpr std::string_view stored_in = "book_act_summaries";
-  static constexpr auto columns() {
-    return std::tuple{db::column("act_sum_id", &BookActSummariesTable::act_sum_id),
-                      db::column("book_id", &BookActSummariesTable::book_id),
-                      db::column("user_id", &BookActSummariesTable::user_id),
-                      db::column("act_index", &BookActSummariesTable::act_index),
-                      db::column("summary", &BookActSummariesTable::summary),
-                      db::column("last_update", &BookActSummariesTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookActSummariesTable, act_sum_id, book_id, user_id, act_index, summary, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -58,11 +48,7 @@ struct SyncedActSummaryResult {
 
   static constexpr std::string_view stored_in = "book_act_summaries";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("act_sum_id", &SyncedActSummaryResult::act_sum_id),
-                      db::column("book_id", &SyncedActSummaryResult::book_id),
-                      db::column("last_update", &SyncedActSummaryResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedActSummaryResult, act_sum_id, book_id, last_update);
 };
 
 // The book's (act index, summary) pairs in the database's order.

@@ -55,33 +55,9 @@ struct CompleteBook {
   std::vector<note::exchange::NoteRecord> notes;
   std::vector<note_tag::exchange::NoteTagRecord> noteTags;
 
-  static constexpr std::string_view record_name = "CompleteBook";
-  static constexpr auto fields() {
-    using B = CompleteBook;
-    using helpers::json_record::field;
-    return std::tuple{field("velkBooks", &B::velkBooks),
-                      field("actSummaries", &B::actSummaries),
-                      field("aiGuideLine", &B::aiGuideLine),
-                      field("chapters", &B::chapters),
-                      field("chapterContents", &B::chapterContents),
-                      field("chapterInfos", &B::chapterInfos),
-                      field("characters", &B::characters),
-                      field("characterAttributes", &B::characterAttributes),
-                      field("guideLine", &B::guideLine),
-                      field("incidents", &B::incidents),
-                      field("issues", &B::issues),
-                      field("locations", &B::locations),
-                      field("plotPoints", &B::plotPoints),
-                      field("worlds", &B::worlds),
-                      field("worldElements", &B::worldElements),
-                      field("locationElements", &B::locationElements),
-                      field("locationSubElements", &B::locationSubElements),
-                      field("bookTools", &B::bookTools),
-                      field("spells", &B::spells),
-                      field("spellTags", &B::spellTags),
-                      field("notes", &B::notes),
-                      field("noteTags", &B::noteTags)};
-  }
+  VELKORA_RECORD(CompleteBook, velkBooks, actSummaries, aiGuideLine, chapters, chapterContents, chapterInfos,
+                 characters, characterAttributes, guideLine, incidents, issues, locations, plotPoints, worlds,
+                 worldElements, locationElements, locationSubElements, bookTools, spells, spellTags, notes, noteTags);
 };
 
 // One list of the set with the exchange of its table.

@@ -15,9 +15,6 @@
 
 namespace domains::book {
 
-using db::column;
-using helpers::json_record::field;
-
 // ---- store rows ----
 
 // One book as get_book and get_books read it; texts as stored (cipher).
@@ -35,18 +32,8 @@ struct BookQuery {
 
   static constexpr std::string_view stored_in = "velk_books";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("book_id", &BookQuery::book_id),
-                      column("author_id", &BookQuery::author_id),
-                      column("title", &BookQuery::title),
-                      column("sub_title", &BookQuery::sub_title),
-                      column("summary", &BookQuery::summary),
-                      column("serie_id", &BookQuery::serie_id),
-                      column("desired_release_date", &BookQuery::desired_release_date),
-                      column("desired_word_count", &BookQuery::desired_word_count),
-                      column("words_count", &BookQuery::words_count),
-                      column("cover_image", &BookQuery::cover_image)};
-  }
+  VELKORA_COLUMNS(BookQuery, book_id, author_id, title, sub_title, summary, serie_id, desired_release_date,
+                  desired_word_count, words_count, cover_image);
 };
 
 // The editable fields of a book, in stored form: encrypted texts (or the
@@ -80,21 +67,8 @@ struct VelkBooksTable {
 
   static constexpr std::string_view record_name = "VelkBooksTable";
   static constexpr std::string_view stored_in = "velk_books";
-  static constexpr auto columns() {
-    return std::tuple{column("book_id", &VelkBooksTable::book_id),
-                      column("author_id", &VelkBooksTable::author_id),
-                      column("title", &VelkBooksTable::title),
-                      column("hashed_title", &VelkBooksTable::hashed_title),
-                      column("sub_title", &VelkBooksTable::sub_title),
-                      column("hashed_sub_title", &VelkBooksTable::hashed_sub_title),
-                      column("summary", &VelkBooksTable::summary),
-                      column("serie_id", &VelkBooksTable::serie_id),
-                      column("desired_release_date", &VelkBooksTable::desired_release_date),
-                      column("desired_word_count", &VelkBooksTable::desired_word_count),
-                      column("words_count", &VelkBooksTable::words_count),
-                      column("last_update", &VelkBooksTable::last_update),
-                      column("cover_image", &VelkBooksTable::cover_image)};
-  }
+  VELKORA_COLUMNS(VelkBooksTable, book_id, author_id, title, hashed_title, sub_title, hashed_sub_title, summary,
+                  serie_id, desired_release_date, desired_word_count, words_count, last_update, cover_image);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -112,16 +86,8 @@ struct BookToolsTable {
 
   static constexpr std::string_view record_name = "BookToolsTable";
   static constexpr std::string_view stored_in = "book_tools";
-  static constexpr auto columns() {
-    return std::tuple{column("book_id", &BookToolsTable::book_id),
-                      column("user_id", &BookToolsTable::user_id),
-                      column("characters_enabled", &BookToolsTable::characters_enabled),
-                      column("worlds_enabled", &BookToolsTable::worlds_enabled),
-                      column("locations_enabled", &BookToolsTable::locations_enabled),
-                      column("spells_enabled", &BookToolsTable::spells_enabled),
-                      column("notes_enabled", &BookToolsTable::notes_enabled),
-                      column("last_update", &BookToolsTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookToolsTable, book_id, user_id, characters_enabled, worlds_enabled, locations_enabled,
+                  spells_enabled, notes_enabled, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -136,14 +102,8 @@ struct SyncedBookTools {
 
   static constexpr std::string_view stored_in = "book_tools";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("last_update", &SyncedBookTools::last_update),
-                      column("characters_enabled", &SyncedBookTools::characters_enabled),
-                      column("worlds_enabled", &SyncedBookTools::worlds_enabled),
-                      column("locations_enabled", &SyncedBookTools::locations_enabled),
-                      column("spells_enabled", &SyncedBookTools::spells_enabled),
-                      column("notes_enabled", &SyncedBookTools::notes_enabled)};
-  }
+  VELKORA_COLUMNS(SyncedBookTools, last_update, characters_enabled, worlds_enabled, locations_enabled, spells_enabled,
+                  notes_enabled);
 };
 
 // ---- the tool switches as every tool reads them ----
@@ -155,14 +115,7 @@ struct BookToolsSettings {
   bool spells = false;
   bool notes = false;
 
-  static constexpr std::string_view record_name = "BookToolsSettings";
-  static constexpr auto fields() {
-    return std::tuple{field("characters", &BookToolsSettings::characters),
-                      field("worlds", &BookToolsSettings::worlds),
-                      field("locations", &BookToolsSettings::locations),
-                      field("spells", &BookToolsSettings::spells),
-                      field("notes", &BookToolsSettings::notes)};
-  }
+  VELKORA_RECORD(BookToolsSettings, characters, worlds, locations, spells, notes);
 };
 
 // The five tools that have a switch, and the column that holds each.
@@ -188,15 +141,7 @@ struct CreateBookData {
   std::optional<std::string> desiredReleaseDate;
   std::optional<std::int64_t> desiredWordCount;
 
-  static constexpr std::string_view record_name = "CreateBookData";
-  static constexpr auto fields() {
-    return std::tuple{field("title", &CreateBookData::title),
-                      field("subTitle", &CreateBookData::subTitle),
-                      field("summary", &CreateBookData::summary),
-                      field("serieId", &CreateBookData::serieId),
-                      field("desiredReleaseDate", &CreateBookData::desiredReleaseDate),
-                      field("desiredWordCount", &CreateBookData::desiredWordCount)};
-  }
+  VELKORA_RECORD(CreateBookData, title, subTitle, summary, serieId, desiredReleaseDate, desiredWordCount);
 };
 
 struct UpdateBookBasicInfoData {
@@ -207,25 +152,14 @@ struct UpdateBookBasicInfoData {
   std::string publicationDate;
   std::int64_t wordCount = 0;
 
-  static constexpr std::string_view record_name = "UpdateBookBasicInfoData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &UpdateBookBasicInfoData::bookId),
-                      field("title", &UpdateBookBasicInfoData::title),
-                      field("subTitle", &UpdateBookBasicInfoData::subTitle),
-                      field("summary", &UpdateBookBasicInfoData::summary),
-                      field("publicationDate", &UpdateBookBasicInfoData::publicationDate),
-                      field("wordCount", &UpdateBookBasicInfoData::wordCount)};
-  }
+  VELKORA_RECORD(UpdateBookBasicInfoData, bookId, title, subTitle, summary, publicationDate, wordCount);
 };
 
 struct DeleteBookData {
   std::string id;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteBookData";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &DeleteBookData::id), field("deletedAt", &DeleteBookData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteBookData, id, deletedAt);
 };
 
 struct UpdateBookToolData {
@@ -233,12 +167,7 @@ struct UpdateBookToolData {
   std::string toolName;
   bool enabled = false;
 
-  static constexpr std::string_view record_name = "UpdateBookToolData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &UpdateBookToolData::bookId),
-                      field("toolName", &UpdateBookToolData::toolName),
-                      field("enabled", &UpdateBookToolData::enabled)};
-  }
+  VELKORA_RECORD(UpdateBookToolData, bookId, toolName, enabled);
 };
 
 // ---- answers ----
@@ -260,23 +189,8 @@ struct BookProps {
   std::optional<BookToolsSettings> tools;
   bool isPublished = false;
 
-  static constexpr std::string_view record_name = "BookProps";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &BookProps::bookId),
-                      field("authorId", &BookProps::authorId),
-                      field("title", &BookProps::title),
-                      field("subTitle", &BookProps::subTitle),
-                      field("summary", &BookProps::summary),
-                      field("serie", &BookProps::serie),
-                      field("seriesId", &BookProps::seriesId),
-                      field("publicationDate", &BookProps::publicationDate),
-                      field("desiredWordCount", &BookProps::desiredWordCount),
-                      field("totalWordCount", &BookProps::totalWordCount),
-                      field("coverImage", &BookProps::coverImage),
-                      field("bookMeta", &BookProps::bookMeta),
-                      field("tools", &BookProps::tools),
-                      field("isPublished", &BookProps::isPublished)};
-  }
+  VELKORA_RECORD(BookProps, bookId, authorId, title, subTitle, summary, serie, seriesId, publicationDate,
+                 desiredWordCount, totalWordCount, coverImage, bookMeta, tools, isPublished);
 };
 
 }  // namespace domains::book

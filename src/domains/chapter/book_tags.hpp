@@ -18,11 +18,7 @@ struct Tag {
   std::string label;
   std::string value;
 
-  static constexpr std::string_view record_name = "Tag";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("label", &Tag::label), field("value", &Tag::value)};
-  }
+  VELKORA_RECORD(Tag, label, value);
 };
 
 struct BookTags {
@@ -31,12 +27,7 @@ struct BookTags {
   std::vector<Tag> objects;
   std::vector<Tag> worldElements;
 
-  static constexpr std::string_view record_name = "BookTags";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("characters", &BookTags::characters), field("locations", &BookTags::locations),
-                      field("objects", &BookTags::objects), field("worldElements", &BookTags::worldElements)};
-  }
+  VELKORA_RECORD(BookTags, characters, locations, objects, worldElements);
 };
 
 // Reads the characters, locations, spells and worlds of the book, in that

@@ -33,12 +33,7 @@ struct SelectedRow {
   std::optional<std::string> content;
   std::int64_t version = 0;
 
-  static constexpr auto columns() {
-    using db::column;
-    return std::tuple{column("chapter_id", &SelectedRow::chapter_id), column("title", &SelectedRow::title),
-                      column("chapter_order", &SelectedRow::chapter_order), column("content", &SelectedRow::content),
-                      column("version", &SelectedRow::version)};
-  }
+  VELKORA_COLUMNS(SelectedRow, chapter_id, title, chapter_order, content, version);
 };
 
 }  // namespace

@@ -15,8 +15,6 @@
 
 namespace domains::chapter {
 
-using helpers::json_record::field;
-
 struct AddChapterInfoData {
   std::string chapterId;
   std::int64_t actId = 0;
@@ -25,13 +23,7 @@ struct AddChapterInfoData {
   std::optional<std::string> incidentId;
   std::optional<std::string> chapterInfoId;
 
-  static constexpr std::string_view record_name = "AddChapterInfoData";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &AddChapterInfoData::chapterId), field("actId", &AddChapterInfoData::actId),
-                      field("bookId", &AddChapterInfoData::bookId), field("plotId", &AddChapterInfoData::plotId),
-                      field("incidentId", &AddChapterInfoData::incidentId),
-                      field("chapterInfoId", &AddChapterInfoData::chapterInfoId)};
-  }
+  VELKORA_RECORD(AddChapterInfoData, chapterId, actId, bookId, plotId, incidentId, chapterInfoId);
 };
 
 struct RemoveChapterInfoData {
@@ -39,12 +31,7 @@ struct RemoveChapterInfoData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemoveChapterInfoData";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterInfoId", &RemoveChapterInfoData::chapterInfoId),
-                      field("bookId", &RemoveChapterInfoData::bookId),
-                      field("deletedAt", &RemoveChapterInfoData::deletedAt)};
-  }
+  VELKORA_RECORD(RemoveChapterInfoData, chapterInfoId, bookId, deletedAt);
 };
 
 namespace repo {
@@ -64,18 +51,8 @@ struct BookChapterInfosTable {
 
   static constexpr std::string_view record_name = "BookChapterInfosTable";
   static constexpr std::string_view stored_in = "book_chapter_infos";
-  static constexpr auto columns() {
-    return std::tuple{db::column("chapter_info_id", &BookChapterInfosTable::chapter_info_id),
-                      db::column("chapter_id", &BookChapterInfosTable::chapter_id),
-                      db::column("act_id", &BookChapterInfosTable::act_id),
-                      db::column("incident_id", &BookChapterInfosTable::incident_id),
-                      db::column("plot_point_id", &BookChapterInfosTable::plot_point_id),
-                      db::column("book_id", &BookChapterInfosTable::book_id),
-                      db::column("author_id", &BookChapterInfosTable::author_id),
-                      db::column("summary", &BookChapterInfosTable::summary),
-                      db::column("goal", &BookChapterInfosTable::goal),
-                      db::column("last_update", &BookChapterInfosTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookChapterInfosTable, chapter_info_id, chapter_id, act_id, incident_id, plot_point_id, book_id,
+                  author_id, summary, goal, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -86,12 +63,7 @@ struct SyncedChapterInfoResult {
   std::int64_t last_update = 0;
   static constexpr std::string_view stored_in = "book_chapter_infos";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("chapter_info_id", &SyncedChapterInfoResult::chapter_info_id),
-                      db::column("chapter_id", &SyncedChapterInfoResult::chapter_id),
-                      db::column("book_id", &SyncedChapterInfoResult::book_id),
-                      db::column("last_update", &SyncedChapterInfoResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedChapterInfoResult, chapter_info_id, chapter_id, book_id, last_update);
 };
 
 // One link with its chapter, as the story plan reads it (texts as stored).
@@ -105,17 +77,8 @@ struct ActChapterQuery {
   std::optional<std::string> plot_point_id;
   std::string summary;  // NULL reads as empty
   std::string goal;     // NULL reads as empty
-  static constexpr auto columns() {
-    return std::tuple{db::column("chapter_info_id", &ActChapterQuery::chapter_info_id),
-                      db::column("chapter_id", &ActChapterQuery::chapter_id),
-                      db::column("title", &ActChapterQuery::title),
-                      db::column("chapter_order", &ActChapterQuery::chapter_order),
-                      db::column("act_id", &ActChapterQuery::act_id),
-                      db::column("incident_id", &ActChapterQuery::incident_id),
-                      db::column("plot_point_id", &ActChapterQuery::plot_point_id),
-                      db::column("summary", &ActChapterQuery::summary),
-                      db::column("goal", &ActChapterQuery::goal)};
-  }
+  VELKORA_COLUMNS(ActChapterQuery, chapter_info_id, chapter_id, title, chapter_order, act_id, incident_id,
+                  plot_point_id, summary, goal);
 };
 
 // One link of a chapter with what it meets of the plan (texts as stored).
@@ -156,13 +119,7 @@ struct IncidentStory {
   std::string chapterSummary;
   std::string chapterGoal;
 
-  static constexpr std::string_view record_name = "IncidentStory";
-  static constexpr auto fields() {
-    return std::tuple{field("incidentTitle", &IncidentStory::incidentTitle),
-                      field("incidentSummary", &IncidentStory::incidentSummary),
-                      field("chapterSummary", &IncidentStory::chapterSummary),
-                      field("chapterGoal", &IncidentStory::chapterGoal)};
-  }
+  VELKORA_RECORD(IncidentStory, incidentTitle, incidentSummary, chapterSummary, chapterGoal);
 };
 
 struct PlotPointStory {
@@ -171,12 +128,7 @@ struct PlotPointStory {
   std::string chapterSummary;
   std::string chapterGoal;
 
-  static constexpr std::string_view record_name = "PlotPointStory";
-  static constexpr auto fields() {
-    return std::tuple{field("plotTitle", &PlotPointStory::plotTitle), field("plotSummary", &PlotPointStory::plotSummary),
-                      field("chapterSummary", &PlotPointStory::chapterSummary),
-                      field("chapterGoal", &PlotPointStory::chapterGoal)};
-  }
+  VELKORA_RECORD(PlotPointStory, plotTitle, plotSummary, chapterSummary, chapterGoal);
 };
 
 // Where a chapter stands in one act of the plan.
@@ -188,13 +140,7 @@ struct ActStory {
   std::vector<IncidentStory> incidents;
   std::vector<PlotPointStory> plotPoints;
 
-  static constexpr std::string_view record_name = "ActStory";
-  static constexpr auto fields() {
-    return std::tuple{field("actId", &ActStory::actId),           field("summary", &ActStory::summary),
-                      field("chapterSummary", &ActStory::chapterSummary),
-                      field("chapterGoal", &ActStory::chapterGoal), field("incidents", &ActStory::incidents),
-                      field("plotPoints", &ActStory::plotPoints)};
-  }
+  VELKORA_RECORD(ActStory, actId, summary, chapterSummary, chapterGoal, incidents, plotPoints);
 };
 
 }  // namespace service

@@ -39,6 +39,20 @@ Result<void> update_chapter_infos_with_key(db::Connection& conn, const std::vect
   return {};
 }
 
+namespace {
+
+// Adds an incident or plot point to an act's list unless one of the same
+// decrypted title and summary is listed there already.
+template <typename Story>
+void list_once(std::vector<Story>& list, Story story, std::string Story::*title, std::string Story::*summary) {
+  const bool known = std::any_of(list.begin(), list.end(), [&](const Story& listed) {
+    return listed.*title == story.*title && listed.*summary == story.*summary;
+  });
+  if (!known) list.push_back(std::move(story));
+}
+
+}  // namespace
+
 Result<std::vector<ActStory>> get_chapter_story(db::Connection& conn, const std::string& author_id,
                                                 const std::string& chapter_id, bool is_english) {
   auto rows = repo::fetch_chapter_story(conn, author_id, chapter_id, is_english);
@@ -57,23 +71,17 @@ Result<std::vector<ActStory>> get_chapter_story(db::Connection& conn, const std:
       acts.push_back(ActStory{row.act_id, cipher.decrypt(row.act_summary), chapter_summary, chapter_goal, {}, {}});
       act = std::prev(acts.end());
     }
-    // An element whose decrypted title and summary are already listed in
-    // this act is listed once.
     if (row.incident_id) {
-      auto title = cipher.decrypt(row.incident_title);
-      auto summary = cipher.decrypt(row.incident_summary);
-      const bool known = std::any_of(act->incidents.begin(), act->incidents.end(), [&](const IncidentStory& i) {
-        return i.incidentTitle == title && i.incidentSummary == summary;
-      });
-      if (!known) act->incidents.push_back({std::move(title), std::move(summary), chapter_summary, chapter_goal});
+      list_once(act->incidents,
+                IncidentStory{cipher.decrypt(row.incident_title), cipher.decrypt(row.incident_summary),
+                              chapter_summary, chapter_goal},
+                &IncidentStory::incidentTitle, &IncidentStory::incidentSummary);
     }
     if (row.plot_point_id) {
-      auto title = cipher.decrypt(row.plot_title);
-      auto summary = cipher.decrypt(row.plot_summary);
-      const bool known = std::any_of(act->plotPoints.begin(), act->plotPoints.end(), [&](const PlotPointStory& p) {
-        return p.plotTitle == title && p.plotSummary == summary;
-      });
-      if (!known) act->plotPoints.push_back({std::move(title), std::move(summary), chapter_summary, chapter_goal});
+      list_once(act->plotPoints,
+                PlotPointStory{cipher.decrypt(row.plot_title), cipher.decrypt(row.plot_summary), chapter_summary,
+                               chapter_goal},
+                &PlotPointStory::plotTitle, &PlotPointStory::plotSummary);
     }
     if (auto failed = cipher.failure()) return fail(*failed);
   }

@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/chapter_content/chapter_version.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::chapter {
-
-using db::column;
-using helpers::json_record::field;
 
 // ---- store rows (titles as stored: encrypted) ----
 
@@ -29,11 +27,7 @@ struct ChapterQueryResult {
 
   static constexpr std::string_view stored_in = "book_chapters";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &ChapterQueryResult::chapter_id),
-                      column("title", &ChapterQueryResult::title),
-                      column("chapter_order", &ChapterQueryResult::chapter_order)};
-  }
+  VELKORA_COLUMNS(ChapterQueryResult, chapter_id, title, chapter_order);
 };
 
 // A chapter of the book with its newest text (a join: no table).
@@ -43,11 +37,7 @@ struct ChapterBookResult {
   // The stored text of the highest version above 1; none when there is none.
   std::optional<std::string> content;
 
-  static constexpr auto columns() {
-    return std::tuple{column("title", &ChapterBookResult::title),
-                      column("chapter_order", &ChapterBookResult::chapter_order),
-                      column("content", &ChapterBookResult::content)};
-  }
+  VELKORA_COLUMNS(ChapterBookResult, title, chapter_order, content);
 };
 
 struct LastChapterResult {
@@ -56,10 +46,7 @@ struct LastChapterResult {
 
   static constexpr std::string_view stored_in = "user_last_chapter";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &LastChapterResult::chapter_id),
-                      column("version", &LastChapterResult::version)};
-  }
+  VELKORA_COLUMNS(LastChapterResult, chapter_id, version);
 };
 
 struct SyncedChapterResult {
@@ -70,12 +57,7 @@ struct SyncedChapterResult {
 
   static constexpr std::string_view stored_in = "book_chapters";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &SyncedChapterResult::chapter_id),
-                      column("book_id", &SyncedChapterResult::book_id),
-                      column("title", &SyncedChapterResult::title),
-                      column("last_update", &SyncedChapterResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedChapterResult, chapter_id, book_id, title, last_update);
 };
 
 // One whole book_chapters row; also the exchange record of the table (the
@@ -92,16 +74,8 @@ struct BookChaptersTable {
 
   static constexpr std::string_view record_name = "BookChaptersTable";
   static constexpr std::string_view stored_in = "book_chapters";
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &BookChaptersTable::chapter_id),
-                      column("book_id", &BookChaptersTable::book_id),
-                      column("author_id", &BookChaptersTable::author_id),
-                      column("title", &BookChaptersTable::title),
-                      column("hashed_title", &BookChaptersTable::hashed_title),
-                      column("words_count", &BookChaptersTable::words_count),
-                      column("chapter_order", &BookChaptersTable::chapter_order),
-                      column("last_update", &BookChaptersTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookChaptersTable, chapter_id, book_id, author_id, title, hashed_title, words_count, chapter_order,
+                  last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -113,12 +87,7 @@ struct AddChapterData {
   std::int64_t chapterOrder = 0;  // -1 for the sheet
   std::optional<std::string> chapterId;
 
-  static constexpr std::string_view record_name = "AddChapterData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &AddChapterData::bookId), field("title", &AddChapterData::title),
-                      field("chapterOrder", &AddChapterData::chapterOrder),
-                      field("chapterId", &AddChapterData::chapterId)};
-  }
+  VELKORA_RECORD(AddChapterData, bookId, title, chapterOrder, chapterId);
 };
 
 struct UpdateChapterData {
@@ -126,11 +95,7 @@ struct UpdateChapterData {
   std::string title;
   std::int64_t chapterOrder = 0;
 
-  static constexpr std::string_view record_name = "UpdateChapterData";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &UpdateChapterData::chapterId), field("title", &UpdateChapterData::title),
-                      field("chapterOrder", &UpdateChapterData::chapterOrder)};
-  }
+  VELKORA_RECORD(UpdateChapterData, chapterId, title, chapterOrder);
 };
 
 struct RemoveChapterData {
@@ -138,11 +103,7 @@ struct RemoveChapterData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemoveChapterData";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &RemoveChapterData::chapterId), field("bookId", &RemoveChapterData::bookId),
-                      field("deletedAt", &RemoveChapterData::deletedAt)};
-  }
+  VELKORA_RECORD(RemoveChapterData, chapterId, bookId, deletedAt);
 };
 
 struct GetWholeChapterData {
@@ -150,11 +111,7 @@ struct GetWholeChapterData {
   std::string bookId;
   std::int64_t version = 0;
 
-  static constexpr std::string_view record_name = "GetWholeChapterData";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &GetWholeChapterData::id), field("bookId", &GetWholeChapterData::bookId),
-                      field("version", &GetWholeChapterData::version)};
-  }
+  VELKORA_RECORD(GetWholeChapterData, id, bookId, version);
 };
 
 // ---- answers ----
@@ -167,11 +124,7 @@ struct ChapterContent {
   std::string content;
   std::int64_t wordsCount = 0;
 
-  static constexpr std::string_view record_name = "ChapterContent";
-  static constexpr auto fields() {
-    return std::tuple{field("version", &ChapterContent::version), field("content", &ChapterContent::content),
-                      field("wordsCount", &ChapterContent::wordsCount)};
-  }
+  VELKORA_RECORD(ChapterContent, version, content, wordsCount);
 };
 
 struct ChapterProps {
@@ -180,12 +133,7 @@ struct ChapterProps {
   std::int64_t chapterOrder = 0;
   std::optional<ChapterContent> chapterContent;
 
-  static constexpr std::string_view record_name = "ChapterProps";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &ChapterProps::chapterId), field("title", &ChapterProps::title),
-                      field("chapterOrder", &ChapterProps::chapterOrder),
-                      field("chapterContent", &ChapterProps::chapterContent)};
-  }
+  VELKORA_RECORD(ChapterProps, chapterId, title, chapterOrder, chapterContent);
 };
 
 // ---- the chapter side of a book export: the list the user chooses from, the
@@ -193,16 +141,8 @@ struct ChapterProps {
 // hands on ----
 
 // One chosen (chapter, version) pair.
-struct ChapterSelectionParam {
-  std::string chapterId;
-  std::int64_t version = 0;
-
-  static constexpr std::string_view record_name = "ChapterSelectionParam";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &ChapterSelectionParam::chapterId),
-                      field("version", &ChapterSelectionParam::version)};
-  }
-};
+using ChapterSelectionParam =
+    chapter_content::ChapterVersion<chapter_content::chapter_version_names::export_selection>;
 
 // A chapter with the versions stored for it (a join: no table).
 struct ChapterExportInfoResult {
@@ -212,12 +152,7 @@ struct ChapterExportInfoResult {
   // The distinct stored version numbers, comma-separated; empty for none.
   std::string available_versions;
 
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &ChapterExportInfoResult::chapter_id),
-                      column("title", &ChapterExportInfoResult::title),
-                      column("chapter_order", &ChapterExportInfoResult::chapter_order),
-                      column("available_versions", &ChapterExportInfoResult::available_versions)};
-  }
+  VELKORA_COLUMNS(ChapterExportInfoResult, chapter_id, title, chapter_order, available_versions);
 };
 
 struct SelectedChapterContentResult {
@@ -235,12 +170,7 @@ struct ChapterExportInfo {
   std::int64_t chapterOrder = 0;
   std::vector<std::int64_t> availableVersions;  // ascending
 
-  static constexpr std::string_view record_name = "ChapterExportInfo";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &ChapterExportInfo::chapterId), field("title", &ChapterExportInfo::title),
-                      field("chapterOrder", &ChapterExportInfo::chapterOrder),
-                      field("availableVersions", &ChapterExportInfo::availableVersions)};
-  }
+  VELKORA_RECORD(ChapterExportInfo, chapterId, title, chapterOrder, availableVersions);
 };
 
 // One chapter to export, decrypted: the editor document as JSON text (empty

@@ -10,11 +10,11 @@
 #include <tuple>
 
 #include "db/declared_table.hpp"
+#include "domains/chapter_content/chapter_version.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::chapter_content {
 
-using db::column;
 using helpers::json_record::field;
 
 // ---- store rows (documents as stored: encrypted, or empty) ----
@@ -29,14 +29,7 @@ struct WholeChapterQueryResult {
   std::optional<std::string> content;
   std::optional<std::int64_t> version;
 
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &WholeChapterQueryResult::chapter_id),
-                      column("title", &WholeChapterQueryResult::title),
-                      column("chapter_order", &WholeChapterQueryResult::chapter_order),
-                      column("words_count", &WholeChapterQueryResult::words_count),
-                      column("content", &WholeChapterQueryResult::content),
-                      column("version", &WholeChapterQueryResult::version)};
-  }
+  VELKORA_COLUMNS(WholeChapterQueryResult, chapter_id, title, chapter_order, words_count, content, version);
 };
 
 // A chapter at one version with its title (a join: no table).
@@ -48,14 +41,7 @@ struct ChapterContentQueryResult {
   std::string title;  // encrypted
   std::int64_t chapter_order = 0;
 
-  static constexpr auto columns() {
-    return std::tuple{column("chapter_id", &ChapterContentQueryResult::chapter_id),
-                      column("version", &ChapterContentQueryResult::version),
-                      column("content", &ChapterContentQueryResult::content),
-                      column("words_count", &ChapterContentQueryResult::words_count),
-                      column("title", &ChapterContentQueryResult::title),
-                      column("chapter_order", &ChapterContentQueryResult::chapter_order)};
-  }
+  VELKORA_COLUMNS(ChapterContentQueryResult, chapter_id, version, content, words_count, title, chapter_order);
 };
 
 struct CompanionContentQueryResult {
@@ -65,11 +51,7 @@ struct CompanionContentQueryResult {
 
   static constexpr std::string_view stored_in = "book_chapter_content";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("version", &CompanionContentQueryResult::version),
-                      column("content", &CompanionContentQueryResult::content),
-                      column("words_count", &CompanionContentQueryResult::words_count)};
-  }
+  VELKORA_COLUMNS(CompanionContentQueryResult, version, content, words_count);
 };
 
 struct SyncedChapterContentResult {
@@ -79,11 +61,7 @@ struct SyncedChapterContentResult {
 
   static constexpr std::string_view stored_in = "book_chapter_content";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("content_id", &SyncedChapterContentResult::content_id),
-                      column("chapter_id", &SyncedChapterContentResult::chapter_id),
-                      column("last_update", &SyncedChapterContentResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedChapterContentResult, content_id, chapter_id, last_update);
 };
 
 // One whole stored row, the document still encrypted.
@@ -98,16 +76,8 @@ struct BookChapterContentRow {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "book_chapter_content";
-  static constexpr auto columns() {
-    return std::tuple{column("content_id", &BookChapterContentRow::content_id),
-                      column("chapter_id", &BookChapterContentRow::chapter_id),
-                      column("author_id", &BookChapterContentRow::author_id),
-                      column("version", &BookChapterContentRow::version),
-                      column("content", &BookChapterContentRow::content),
-                      column("words_count", &BookChapterContentRow::words_count),
-                      column("time_on_it", &BookChapterContentRow::time_on_it),
-                      column("last_update", &BookChapterContentRow::last_update)};
-  }
+  VELKORA_COLUMNS(BookChapterContentRow, content_id, chapter_id, author_id, version, content, words_count, time_on_it,
+                  last_update);
 };
 
 // ---- exchange ----
@@ -126,41 +96,11 @@ struct BookChapterContentTable {
   std::optional<std::int64_t> time_on_it;
   std::int64_t last_update = 0;
 
-  static constexpr std::string_view record_name = "BookChapterContentTable";
-  static constexpr auto fields() {
-    return std::tuple{field("content_id", &BookChapterContentTable::content_id),
-                      field("chapter_id", &BookChapterContentTable::chapter_id),
-                      field("author_id", &BookChapterContentTable::author_id),
-                      field("version", &BookChapterContentTable::version),
-                      field("content", &BookChapterContentTable::content),
-                      field("words_count", &BookChapterContentTable::words_count),
-                      field("time_on_it", &BookChapterContentTable::time_on_it),
-                      field("last_update", &BookChapterContentTable::last_update)};
-  }
+  VELKORA_RECORD(BookChapterContentTable, content_id, chapter_id, author_id, version, content, words_count, time_on_it,
+                 last_update);
 };
 
 // ---- command arguments ----
-
-struct GetChapterContentData {
-  std::string chapterId;
-  std::int64_t version = 0;
-
-  static constexpr std::string_view record_name = "GetChapterContentData";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &GetChapterContentData::chapterId),
-                      field("version", &GetChapterContentData::version)};
-  }
-};
-
-struct GetCompanionData {
-  std::string chapterId;
-  std::int64_t version = 0;
-
-  static constexpr std::string_view record_name = "GetCompanionData";
-  static constexpr auto fields() {
-    return std::tuple{field("chapterId", &GetCompanionData::chapterId), field("version", &GetCompanionData::version)};
-  }
-};
 
 struct SaveChapterContentData {
   std::string chapterId;

@@ -13,27 +13,24 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::character {
 
-using helpers::json_record::field;
-
 // One item of a book character's section: the item's text.
 struct AttributeName {
   std::string name;
 
-  static constexpr std::string_view record_name = "AttributeName";
-  static constexpr auto fields() { return std::tuple{field("name", &AttributeName::name)}; }
+  VELKORA_RECORD(AttributeName, name);
 };
 
 // One item of a series character's section; the same record under its own name.
 struct NameItem {
   std::string name;
 
-  static constexpr std::string_view record_name = "NameItem";
-  static constexpr auto fields() { return std::tuple{field("name", &NameItem::name)}; }
+  VELKORA_RECORD(NameItem, name);
 };
 
 // The eighteen section keys in their fixed order: the order of the sheet's
@@ -82,45 +79,11 @@ struct CharacterSheet {
       &CharacterSheet::distinguishingMarks, &CharacterSheet::items, &CharacterSheet::affiliations};
 
   static constexpr auto sheet_fields() {
-    using S = CharacterSheet;
-    return std::tuple{field("id", &S::id),
-                      field("name", &S::name),
-                      field("lastName", &S::lastName),
-                      field("nickname", &S::nickname),
-                      field("age", &S::age),
-                      field("gender", &S::gender),
-                      field("species", &S::species),
-                      field("nationality", &S::nationality),
-                      field("status", &S::status),
-                      field("category", &S::category),
-                      field("title", &S::title),
-                      field("image", &S::image),
-                      field("physical", &S::physical),
-                      field("psychological", &S::psychological),
-                      field("relations", &S::relations),
-                      field("skills", &S::skills),
-                      field("weaknesses", &S::weaknesses),
-                      field("strengths", &S::strengths),
-                      field("goals", &S::goals),
-                      field("motivations", &S::motivations),
-                      field("arc", &S::arc),
-                      field("secrets", &S::secrets),
-                      field("fears", &S::fears),
-                      field("flaws", &S::flaws),
-                      field("beliefs", &S::beliefs),
-                      field("conflicts", &S::conflicts),
-                      field("quotes", &S::quotes),
-                      field("distinguishingMarks", &S::distinguishingMarks),
-                      field("items", &S::items),
-                      field("affiliations", &S::affiliations),
-                      field("role", &S::role),
-                      field("biography", &S::biography),
-                      field("history", &S::history),
-                      field("speechPattern", &S::speechPattern),
-                      field("catchphrase", &S::catchphrase),
-                      field("residence", &S::residence),
-                      field("notes", &S::notes),
-                      field("color", &S::color)};
+    return VELKORA_FIELD_TUPLE(CharacterSheet, id, name, lastName, nickname, age, gender, species, nationality, status,
+                               category, title, image, physical, psychological, relations, skills, weaknesses,
+                               strengths, goals, motivations, arc, secrets, fears, flaws, beliefs, conflicts, quotes,
+                               distinguishingMarks, items, affiliations, role, biography, history, speechPattern,
+                               catchphrase, residence, notes, color);
   }
 
   // Calls `visit(section key, items)` for each section in order.
@@ -137,8 +100,7 @@ struct CharacterPropsPost : CharacterSheet<AttributeName> {
 
   static constexpr std::string_view record_name = "CharacterPropsPost";
   static constexpr auto fields() {
-    return std::tuple_cat(sheet_fields(),
-                          std::tuple{field("seriesCharacterId", &CharacterPropsPost::seriesCharacterId)});
+    return std::tuple_cat(sheet_fields(), VELKORA_FIELD_TUPLE(CharacterPropsPost, seriesCharacterId));
   }
 };
 
@@ -155,45 +117,30 @@ struct CreateCharacterData {
   std::string bookId;
   std::optional<std::string> id;
 
-  static constexpr std::string_view record_name = "CreateCharacterData";
-  static constexpr auto fields() {
-    return std::tuple{field("character", &CreateCharacterData::character),
-                      field("bookId", &CreateCharacterData::bookId), field("id", &CreateCharacterData::id)};
-  }
+  VELKORA_RECORD(CreateCharacterData, character, bookId, id);
 };
 
 struct UpdateCharacterData {
   CharacterPropsPost character;
 
-  static constexpr std::string_view record_name = "UpdateCharacterData";
-  static constexpr auto fields() { return std::tuple{field("character", &UpdateCharacterData::character)}; }
+  VELKORA_RECORD(UpdateCharacterData, character);
 };
 
-struct GetCharacterListData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "GetCharacterListData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetCharacterListData::bookId)}; }
-};
+inline constexpr std::string_view get_character_list_name = "GetCharacterListData";
+using GetCharacterListData = BookIdArgument<get_character_list_name>;
 
 struct DeleteCharacterData {
   std::string characterId;
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteCharacterData";
-  static constexpr auto fields() {
-    return std::tuple{field("characterId", &DeleteCharacterData::characterId),
-                      field("bookId", &DeleteCharacterData::bookId),
-                      field("deletedAt", &DeleteCharacterData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteCharacterData, characterId, bookId, deletedAt);
 };
 
 struct GetCharacterAttributesData {
   std::string characterId;
 
-  static constexpr std::string_view record_name = "GetCharacterAttributesData";
-  static constexpr auto fields() { return std::tuple{field("characterId", &GetCharacterAttributesData::characterId)}; }
+  VELKORA_RECORD(GetCharacterAttributesData, characterId);
 };
 
 struct AddCharacterAttributeData {
@@ -202,12 +149,7 @@ struct AddCharacterAttributeData {
   std::string name;
   std::optional<std::string> id;
 
-  static constexpr std::string_view record_name = "AddCharacterAttributeData";
-  static constexpr auto fields() {
-    return std::tuple{field("characterId", &AddCharacterAttributeData::characterId),
-                      field("type", &AddCharacterAttributeData::type), field("name", &AddCharacterAttributeData::name),
-                      field("id", &AddCharacterAttributeData::id)};
-  }
+  VELKORA_RECORD(AddCharacterAttributeData, characterId, type, name, id);
 };
 
 struct DeleteCharacterAttributeData {
@@ -215,12 +157,7 @@ struct DeleteCharacterAttributeData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteCharacterAttributeData";
-  static constexpr auto fields() {
-    return std::tuple{field("attributeId", &DeleteCharacterAttributeData::attributeId),
-                      field("bookId", &DeleteCharacterAttributeData::bookId),
-                      field("deletedAt", &DeleteCharacterAttributeData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteCharacterAttributeData, attributeId, bookId, deletedAt);
 };
 
 // ---- answers ----
@@ -251,32 +188,14 @@ struct CharacterProps {
   std::optional<std::string> seriesCharacterId;
 
   static constexpr auto scalar_fields() {
-    using P = CharacterProps;
-    return std::tuple{field("id", &P::id),
-                      field("name", &P::name),
-                      field("lastName", &P::lastName),
-                      field("nickname", &P::nickname),
-                      field("age", &P::age),
-                      field("gender", &P::gender),
-                      field("species", &P::species),
-                      field("nationality", &P::nationality),
-                      field("status", &P::status),
-                      field("title", &P::title),
-                      field("category", &P::category),
-                      field("image", &P::image),
-                      field("role", &P::role),
-                      field("biography", &P::biography),
-                      field("history", &P::history),
-                      field("speechPattern", &P::speechPattern),
-                      field("catchphrase", &P::catchphrase),
-                      field("residence", &P::residence),
-                      field("notes", &P::notes),
-                      field("color", &P::color)};
+    return VELKORA_FIELD_TUPLE(CharacterProps, id, name, lastName, nickname, age, gender, species, nationality, status,
+                               title, category, image, role, biography, history, speechPattern, catchphrase, residence,
+                               notes, color);
   }
 
   static constexpr std::string_view record_name = "CharacterProps";
   static constexpr auto fields() {
-    return std::tuple_cat(scalar_fields(), std::tuple{field("seriesCharacterId", &CharacterProps::seriesCharacterId)});
+    return std::tuple_cat(scalar_fields(), VELKORA_FIELD_TUPLE(CharacterProps, seriesCharacterId));
   }
 };
 
@@ -289,19 +208,14 @@ struct CharacterListResponse {
   std::vector<CharacterProps> characters;
   bool enabled = false;
 
-  static constexpr std::string_view record_name = "CharacterListResponse";
-  static constexpr auto fields() {
-    return std::tuple{field("characters", &CharacterListResponse::characters),
-                      field("enabled", &CharacterListResponse::enabled)};
-  }
+  VELKORA_RECORD(CharacterListResponse, characters, enabled);
 };
 
 struct Attribute {
   std::string id;
   std::string name;
 
-  static constexpr std::string_view record_name = "Attribute";
-  static constexpr auto fields() { return std::tuple{field("id", &Attribute::id), field("name", &Attribute::name)}; }
+  VELKORA_RECORD(Attribute, id, name);
 };
 
 // One section of a character with its items.
@@ -309,10 +223,7 @@ struct CharacterAttribute {
   std::string type;
   std::vector<Attribute> values;
 
-  static constexpr std::string_view record_name = "CharacterAttribute";
-  static constexpr auto fields() {
-    return std::tuple{field("type", &CharacterAttribute::type), field("values", &CharacterAttribute::values)};
-  }
+  VELKORA_RECORD(CharacterAttribute, type, values);
 };
 
 using SeriesAttribute = Attribute;
@@ -320,8 +231,7 @@ using SeriesAttribute = Attribute;
 struct CharacterAttributesResponse {
   std::vector<SeriesAttribute> attributes;
 
-  static constexpr std::string_view record_name = "CharacterAttributesResponse";
-  static constexpr auto fields() { return std::tuple{field("attributes", &CharacterAttributesResponse::attributes)}; }
+  VELKORA_RECORD(CharacterAttributesResponse, attributes);
 };
 
 // ---- store rows (texts as stored: every one of the 19 columns is cipher) ----
@@ -338,27 +248,9 @@ struct CharacterColumns {
       color;
 
   static constexpr auto sheet_columns() {
-    using C = CharacterColumns;
-    using db::column;
-    return std::tuple{column("first_name", &C::first_name),
-                      column("last_name", &C::last_name),
-                      column("nickname", &C::nickname),
-                      column("age", &C::age),
-                      column("gender", &C::gender),
-                      column("species", &C::species),
-                      column("nationality", &C::nationality),
-                      column("status", &C::status),
-                      column("category", &C::category),
-                      column("title", &C::title),
-                      column("image", &C::image),
-                      column("role", &C::role),
-                      column("biography", &C::biography),
-                      column("history", &C::history),
-                      column("speech_pattern", &C::speech_pattern),
-                      column("catchphrase", &C::catchphrase),
-                      column("residence", &C::residence),
-                      column("notes", &C::notes),
-                      column("color", &C::color)};
+    return VELKORA_COLUMN_TUPLE(CharacterColumns, first_name, last_name, nickname, age, gender, species, nationality,
+                                status, category, title, image, role, biography, history, speech_pattern, catchphrase,
+                                residence, notes, color);
   }
 };
 
@@ -376,11 +268,7 @@ struct AttributeListRow {
 
   static constexpr std::string_view stored_in = Table;
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("attr_id", &AttributeListRow::attr_id),
-                      db::column("attribute_name", &AttributeListRow::attribute_name),
-                      db::column("attribute_value", &AttributeListRow::attribute_value)};
-  }
+  VELKORA_COLUMNS(AttributeListRow, attr_id, attribute_name, attribute_value);
 };
 
 // A whole attribute row.
@@ -396,15 +284,7 @@ struct AttributeTableRow {
   static constexpr std::string_view record_name =
       Table == book_attributes_table ? "BookCharactersAttributesTable" : "SeriesCharacterAttributesTable";
   static constexpr std::string_view stored_in = Table;
-  static constexpr auto columns() {
-    using T = AttributeTableRow;
-    return std::tuple{db::column("attr_id", &T::attr_id),
-                      db::column("character_id", &T::character_id),
-                      db::column("user_id", &T::user_id),
-                      db::column("attribute_name", &T::attribute_name),
-                      db::column("attribute_value", &T::attribute_value),
-                      db::column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(AttributeTableRow, attr_id, character_id, user_id, attribute_name, attribute_value, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -417,11 +297,7 @@ struct AttributeUpdateRow {
 
   static constexpr std::string_view stored_in = Table;
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("attribute_name", &AttributeUpdateRow::attribute_name),
-                      db::column("attribute_value", &AttributeUpdateRow::attribute_value),
-                      db::column("last_update", &AttributeUpdateRow::last_update)};
-  }
+  VELKORA_COLUMNS(AttributeUpdateRow, attribute_name, attribute_value, last_update);
 };
 
 // An attribute as the synchronisation lists it.
@@ -434,19 +310,12 @@ struct SyncedAttributeRow {
 
   static constexpr std::string_view stored_in = Table;
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("attr_id", &SyncedAttributeRow::attr_id),
-                      db::column("character_id", &SyncedAttributeRow::character_id),
-                      db::column("attribute_name", &SyncedAttributeRow::attribute_name),
-                      db::column("last_update", &SyncedAttributeRow::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedAttributeRow, attr_id, character_id, attribute_name, last_update);
 };
 
 }  // namespace domains::character
 
 namespace domains::character::repo {
-
-using db::column;
 
 using CharacterData = CharacterColumns;
 using SyncCharacterData = CharacterColumns;
@@ -463,8 +332,8 @@ struct CharacterResult : CharacterColumns {
   static constexpr std::string_view stored_in = "book_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(std::tuple{column("character_id", &CharacterResult::character_id)}, sheet_columns(),
-                          std::tuple{column("series_character_id", &CharacterResult::series_character_id)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(CharacterResult, character_id), sheet_columns(),
+                          VELKORA_COLUMN_TUPLE(CharacterResult, series_character_id));
   }
 };
 
@@ -479,11 +348,9 @@ struct BookCharactersTable : CharacterColumns {
   static constexpr std::string_view stored_in = "book_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    using T = BookCharactersTable;
     return std::tuple_cat(
-        std::tuple{column("character_id", &T::character_id), column("book_id", &T::book_id),
-                   column("user_id", &T::user_id)},
-        sheet_columns(), std::tuple{column("last_update", &T::last_update)});
+        VELKORA_COLUMN_TUPLE(BookCharactersTable, character_id, book_id, user_id),
+        sheet_columns(), VELKORA_COLUMN_TUPLE(BookCharactersTable, last_update));
   }
   static constexpr auto fields() { return columns(); }
 };
@@ -495,7 +362,7 @@ struct NewBookCharacterRow : BookCharactersTable {
   static constexpr bool partial = false;
   static constexpr auto columns() {
     return std::tuple_cat(BookCharactersTable::columns(),
-                          std::tuple{column("series_character_id", &NewBookCharacterRow::series_character_id)});
+                          VELKORA_COLUMN_TUPLE(NewBookCharacterRow, series_character_id));
   }
 };
 
@@ -506,7 +373,7 @@ struct CharacterSheetUpdate : CharacterColumns {
   static constexpr std::string_view stored_in = "book_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(sheet_columns(), std::tuple{column("last_update", &CharacterSheetUpdate::last_update)});
+    return std::tuple_cat(sheet_columns(), VELKORA_COLUMN_TUPLE(CharacterSheetUpdate, last_update));
   }
 };
 
@@ -517,9 +384,8 @@ struct LinkedCharacterSheetUpdate : CharacterColumns {
   static constexpr std::string_view stored_in = "book_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    using T = LinkedCharacterSheetUpdate;
-    return std::tuple_cat(sheet_columns(), std::tuple{column("series_character_id", &T::series_character_id),
-                                                      column("last_update", &T::last_update)});
+    return std::tuple_cat(sheet_columns(), VELKORA_COLUMN_TUPLE(LinkedCharacterSheetUpdate, series_character_id,
+                                                                last_update));
   }
 };
 
@@ -531,12 +397,7 @@ struct SyncedCharacterResult {
 
   static constexpr std::string_view stored_in = "book_characters";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("character_id", &SyncedCharacterResult::character_id),
-                      column("book_id", &SyncedCharacterResult::book_id),
-                      column("first_name", &SyncedCharacterResult::first_name),
-                      column("last_update", &SyncedCharacterResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedCharacterResult, character_id, book_id, first_name, last_update);
 };
 
 }  // namespace domains::character::repo

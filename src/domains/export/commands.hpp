@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "domains/chapter/records.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::book_export::commands {
 
-struct ExportInfoData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "ExportInfoData";
-  static constexpr auto fields() { return std::tuple{helpers::json_record::field("bookId", &ExportInfoData::bookId)}; }
-};
+inline constexpr std::string_view export_info_name = "ExportInfoData";
+using ExportInfoData = BookIdArgument<export_info_name>;
 
 struct ExportBookData {
   std::string bookId;
@@ -26,12 +23,7 @@ struct ExportBookData {
   // Missing, null and empty all mean the default content.
   std::optional<std::vector<chapter::ChapterSelectionParam>> selections;
 
-  static constexpr std::string_view record_name = "ExportBookData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("bookId", &ExportBookData::bookId), field("format", &ExportBookData::format),
-                      field("selections", &ExportBookData::selections)};
-  }
+  VELKORA_RECORD(ExportBookData, bookId, format, selections);
 };
 
 }  // namespace domains::book_export::commands

@@ -13,9 +13,6 @@
 
 namespace domains::guideline {
 
-using db::column;
-using helpers::json_record::field;
-
 // ---- store rows ----
 
 // An AI guideline row as its reader sees it, and what a write of it sets;
@@ -35,18 +32,8 @@ struct GuideLineAIQuery {
 
   static constexpr std::string_view stored_in = "book_ai_guide_line";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("user_id", &GuideLineAIQuery::user_id),
-                      column("book_id", &GuideLineAIQuery::book_id),
-                      column("narrative_type", &GuideLineAIQuery::narrative_type),
-                      column("dialogue_type", &GuideLineAIQuery::dialogue_type),
-                      column("verbe_tense", &GuideLineAIQuery::verbe_tense),
-                      column("langue", &GuideLineAIQuery::langue),
-                      column("global_resume", &GuideLineAIQuery::global_resume),
-                      column("atmosphere", &GuideLineAIQuery::atmosphere),
-                      column("themes", &GuideLineAIQuery::themes),
-                      column("current_resume", &GuideLineAIQuery::current_resume)};
-  }
+  VELKORA_COLUMNS(GuideLineAIQuery, user_id, book_id, narrative_type, dialogue_type, verbe_tense, langue, global_resume,
+                  atmosphere, themes, current_resume);
 };
 
 // One (book, last update) pair of the synchronisation summaries, of
@@ -57,25 +44,15 @@ struct SyncedGuideLine {
 
   static constexpr std::string_view stored_in = "book_guide_line";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("book_id", &SyncedGuideLine::book_id), column("last_update", &SyncedGuideLine::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedGuideLine, book_id, last_update);
 };
 
 // The ten texts of a writing guideline, in their columns' order, for a
 // row that holds them under their column names.
 template <typename Row>
 constexpr auto guide_line_text_columns() {
-  return std::tuple{column("tone", &Row::tone),
-                    column("atmosphere", &Row::atmosphere),
-                    column("writing_style", &Row::writing_style),
-                    column("themes", &Row::themes),
-                    column("symbolism", &Row::symbolism),
-                    column("motifs", &Row::motifs),
-                    column("narrative_voice", &Row::narrative_voice),
-                    column("pacing", &Row::pacing),
-                    column("intended_audience", &Row::intended_audience),
-                    column("key_messages", &Row::key_messages)};
+  return VELKORA_COLUMN_TUPLE(Row, tone, atmosphere, writing_style, themes, symbolism, motifs, narrative_voice, pacing,
+                              intended_audience, key_messages);
 }
 
 // A whole book_guide_line row, as book exchange and synchronisation carry it.
@@ -98,8 +75,8 @@ struct BookGuideLineTable {
   static constexpr std::string_view stored_in = "book_guide_line";
   static constexpr auto columns() {
     using T = BookGuideLineTable;
-    return std::tuple_cat(std::tuple{column("user_id", &T::user_id), column("book_id", &T::book_id)},
-                          guide_line_text_columns<T>(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(T, user_id, book_id), guide_line_text_columns<T>(),
+                          VELKORA_COLUMN_TUPLE(T, last_update));
   }
   static constexpr auto fields() { return columns(); }
 };
@@ -129,20 +106,8 @@ struct BookAIGuideLineTable {
 
   static constexpr std::string_view record_name = "BookAIGuideLineTable";
   static constexpr std::string_view stored_in = "book_ai_guide_line";
-  static constexpr auto columns() {
-    return std::tuple{column("user_id", &BookAIGuideLineTable::user_id),
-                      column("book_id", &BookAIGuideLineTable::book_id),
-                      column("global_resume", &BookAIGuideLineTable::global_resume),
-                      column("themes", &BookAIGuideLineTable::themes),
-                      column("verbe_tense", &BookAIGuideLineTable::verbe_tense),
-                      column("narrative_type", &BookAIGuideLineTable::narrative_type),
-                      column("langue", &BookAIGuideLineTable::langue),
-                      column("dialogue_type", &BookAIGuideLineTable::dialogue_type),
-                      column("tone", &BookAIGuideLineTable::tone),
-                      column("atmosphere", &BookAIGuideLineTable::atmosphere),
-                      column("current_resume", &BookAIGuideLineTable::current_resume),
-                      column("last_update", &BookAIGuideLineTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookAIGuideLineTable, user_id, book_id, global_resume, themes, verbe_tense, narrative_type, langue,
+                  dialogue_type, tone, atmosphere, current_resume, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -151,8 +116,7 @@ struct BookAIGuideLineTable {
 struct GetGuidelineData {
   std::string id;
 
-  static constexpr std::string_view record_name = "GetGuidelineData";
-  static constexpr auto fields() { return std::tuple{field("id", &GetGuidelineData::id)}; }
+  VELKORA_RECORD(GetGuidelineData, id);
 };
 
 // A missing key and a null both mean "not given".
@@ -169,20 +133,8 @@ struct UpdateGuidelineData {
   std::optional<std::string> intendedAudience;
   std::optional<std::string> keyMessages;
 
-  static constexpr std::string_view record_name = "UpdateGuidelineData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &UpdateGuidelineData::bookId),
-                      field("tone", &UpdateGuidelineData::tone),
-                      field("atmosphere", &UpdateGuidelineData::atmosphere),
-                      field("writingStyle", &UpdateGuidelineData::writingStyle),
-                      field("themes", &UpdateGuidelineData::themes),
-                      field("symbolism", &UpdateGuidelineData::symbolism),
-                      field("motifs", &UpdateGuidelineData::motifs),
-                      field("narrativeVoice", &UpdateGuidelineData::narrativeVoice),
-                      field("pacing", &UpdateGuidelineData::pacing),
-                      field("intendedAudience", &UpdateGuidelineData::intendedAudience),
-                      field("keyMessages", &UpdateGuidelineData::keyMessages)};
-  }
+  VELKORA_RECORD(UpdateGuidelineData, bookId, tone, atmosphere, writingStyle, themes, symbolism, motifs, narrativeVoice,
+                 pacing, intendedAudience, keyMessages);
 };
 
 struct UpdateAIGuidelineData {
@@ -195,17 +147,8 @@ struct UpdateAIGuidelineData {
   std::int64_t language = 0;
   std::string themes;
 
-  static constexpr std::string_view record_name = "UpdateAIGuidelineData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &UpdateAIGuidelineData::bookId),
-                      field("narrativeType", &UpdateAIGuidelineData::narrativeType),
-                      field("dialogueType", &UpdateAIGuidelineData::dialogueType),
-                      field("plotSummary", &UpdateAIGuidelineData::plotSummary),
-                      field("toneAtmosphere", &UpdateAIGuidelineData::toneAtmosphere),
-                      field("verbTense", &UpdateAIGuidelineData::verbTense),
-                      field("language", &UpdateAIGuidelineData::language),
-                      field("themes", &UpdateAIGuidelineData::themes)};
-  }
+  VELKORA_RECORD(UpdateAIGuidelineData, bookId, narrativeType, dialogueType, plotSummary, toneAtmosphere, verbTense,
+                 language, themes);
 };
 
 // ---- answers (texts decrypted) ----
@@ -222,19 +165,8 @@ struct GuideLineProps {
   std::string intendedAudience;
   std::string keyMessages;
 
-  static constexpr std::string_view record_name = "GuideLineProps";
-  static constexpr auto fields() {
-    return std::tuple{field("tone", &GuideLineProps::tone),
-                      field("atmosphere", &GuideLineProps::atmosphere),
-                      field("writingStyle", &GuideLineProps::writingStyle),
-                      field("themes", &GuideLineProps::themes),
-                      field("symbolism", &GuideLineProps::symbolism),
-                      field("motifs", &GuideLineProps::motifs),
-                      field("narrativeVoice", &GuideLineProps::narrativeVoice),
-                      field("pacing", &GuideLineProps::pacing),
-                      field("intendedAudience", &GuideLineProps::intendedAudience),
-                      field("keyMessages", &GuideLineProps::keyMessages)};
-  }
+  VELKORA_RECORD(GuideLineProps, tone, atmosphere, writingStyle, themes, symbolism, motifs, narrativeVoice, pacing,
+                 intendedAudience, keyMessages);
 };
 
 // The default (no row) is four zeros and four empty texts.
@@ -248,17 +180,8 @@ struct GuideLineAI {
   std::string currentResume;
   std::string themes;
 
-  static constexpr std::string_view record_name = "GuideLineAI";
-  static constexpr auto fields() {
-    return std::tuple{field("narrativeType", &GuideLineAI::narrativeType),
-                      field("dialogueType", &GuideLineAI::dialogueType),
-                      field("globalResume", &GuideLineAI::globalResume),
-                      field("atmosphere", &GuideLineAI::atmosphere),
-                      field("verbeTense", &GuideLineAI::verbeTense),
-                      field("langue", &GuideLineAI::langue),
-                      field("currentResume", &GuideLineAI::currentResume),
-                      field("themes", &GuideLineAI::themes)};
-  }
+  VELKORA_RECORD(GuideLineAI, narrativeType, dialogueType, globalResume, atmosphere, verbeTense, langue, currentResume,
+                 themes);
 };
 
 }  // namespace domains::guideline

@@ -17,12 +17,7 @@ struct AddIncidentData {
   std::string name;
   std::optional<std::string> incidentId;
 
-  static constexpr std::string_view record_name = "AddIncidentData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("bookId", &AddIncidentData::bookId), field("name", &AddIncidentData::name),
-                      field("incidentId", &AddIncidentData::incidentId)};
-  }
+  VELKORA_RECORD(AddIncidentData, bookId, name, incidentId);
 };
 
 struct RemoveIncidentData {
@@ -30,13 +25,7 @@ struct RemoveIncidentData {
   std::string incidentId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemoveIncidentData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("bookId", &RemoveIncidentData::bookId),
-                      field("incidentId", &RemoveIncidentData::incidentId),
-                      field("deletedAt", &RemoveIncidentData::deletedAt)};
-  }
+  VELKORA_RECORD(RemoveIncidentData, bookId, incidentId, deletedAt);
 };
 
 }  // namespace domains::incident::commands

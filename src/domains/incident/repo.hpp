@@ -24,11 +24,7 @@ struct IncidentQuery {
 
   static constexpr std::string_view stored_in = "book_incidents";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("incident_id", &IncidentQuery::incident_id),
-                      db::column("title", &IncidentQuery::title),
-                      db::column("summary", &IncidentQuery::summary)};
-  }
+  VELKORA_COLUMNS(IncidentQuery, incident_id, title, summary);
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -43,15 +39,7 @@ struct BookIncidentsTable {
 
   static constexpr std::string_view record_name = "BookIncidentsTable";
   static constexpr std::string_view stored_in = "book_incidents";
-  static constexpr auto columns() {
-    return std::tuple{db::column("incident_id", &BookIncidentsTable::incident_id),
-                      db::column("author_id", &BookIncidentsTable::author_id),
-                      db::column("book_id", &BookIncidentsTable::book_id),
-                      db::column("title", &BookIncidentsTable::title),
-                      db::column("hashed_title", &BookIncidentsTable::hashed_title),
-                      db::column("summary", &BookIncidentsTable::summary),
-                      db::column("last_update", &BookIncidentsTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookIncidentsTable, incident_id, author_id, book_id, title, hashed_title, summary, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -63,12 +51,7 @@ struct SyncedIncidentResult {
 
   static constexpr std::string_view stored_in = "book_incidents";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("incident_id", &SyncedIncidentResult::incident_id),
-                      db::column("book_id", &SyncedIncidentResult::book_id),
-                      db::column("title", &SyncedIncidentResult::title),
-                      db::column("last_update", &SyncedIncidentResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedIncidentResult, incident_id, book_id, title, last_update);
 };
 
 // Deletes the user's incident of that book; its links go with it. Records

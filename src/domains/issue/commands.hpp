@@ -17,12 +17,7 @@ struct AddIssueData {
   std::string name;
   std::optional<std::string> issueId;
 
-  static constexpr std::string_view record_name = "AddIssueData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("bookId", &AddIssueData::bookId), field("name", &AddIssueData::name),
-                      field("issueId", &AddIssueData::issueId)};
-  }
+  VELKORA_RECORD(AddIssueData, bookId, name, issueId);
 };
 
 struct RemoveIssueData {
@@ -30,12 +25,7 @@ struct RemoveIssueData {
   std::string issueId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemoveIssueData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("bookId", &RemoveIssueData::bookId), field("issueId", &RemoveIssueData::issueId),
-                      field("deletedAt", &RemoveIssueData::deletedAt)};
-  }
+  VELKORA_RECORD(RemoveIssueData, bookId, issueId, deletedAt);
 };
 
 }  // namespace domains::issue::commands

@@ -23,10 +23,7 @@ struct IssueQuery {
 
   static constexpr std::string_view stored_in = "book_issues";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("issue_id", &IssueQuery::issue_id),
-                      db::column("name", &IssueQuery::name)};
-  }
+  VELKORA_COLUMNS(IssueQuery, issue_id, name);
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -40,14 +37,7 @@ struct BookIssuesTable {
 
   static constexpr std::string_view record_name = "BookIssuesTable";
   static constexpr std::string_view stored_in = "book_issues";
-  static constexpr auto columns() {
-    return std::tuple{db::column("issue_id", &BookIssuesTable::issue_id),
-                      db::column("author_id", &BookIssuesTable::author_id),
-                      db::column("book_id", &BookIssuesTable::book_id),
-                      db::column("name", &BookIssuesTable::name),
-                      db::column("hashed_issue_name", &BookIssuesTable::hashed_issue_name),
-                      db::column("last_update", &BookIssuesTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookIssuesTable, issue_id, author_id, book_id, name, hashed_issue_name, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -59,12 +49,7 @@ struct SyncedIssueResult {
 
   static constexpr std::string_view stored_in = "book_issues";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("issue_id", &SyncedIssueResult::issue_id),
-                      db::column("book_id", &SyncedIssueResult::book_id),
-                      db::column("name", &SyncedIssueResult::name),
-                      db::column("last_update", &SyncedIssueResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedIssueResult, issue_id, book_id, name, last_update);
 };
 
 Result<bool> issue_exist(db::Connection& conn, const std::string& user_id, const std::string& book_id,

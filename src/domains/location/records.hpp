@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::location {
-
-using helpers::json_record::field;
 
 // ---- the tree (plain texts) ----
 
@@ -26,11 +25,7 @@ struct SubElement {
   std::string name;
   std::string description;
 
-  static constexpr std::string_view record_name = "SubElement";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SubElement::id), field("name", &SubElement::name),
-                      field("description", &SubElement::description)};
-  }
+  VELKORA_RECORD(SubElement, id, name, description);
 };
 
 struct Element {
@@ -39,11 +34,7 @@ struct Element {
   std::string description;
   std::vector<SubElement> subElements;
 
-  static constexpr std::string_view record_name = "Element";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &Element::id), field("name", &Element::name),
-                      field("description", &Element::description), field("subElements", &Element::subElements)};
-  }
+  VELKORA_RECORD(Element, id, name, description, subElements);
 };
 
 // A section; `seriesLocationId` names the linked series location.
@@ -53,23 +44,14 @@ struct LocationProps {
   std::vector<Element> elements;
   std::optional<std::string> seriesLocationId;
 
-  static constexpr std::string_view record_name = "LocationProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &LocationProps::id), field("name", &LocationProps::name),
-                      field("elements", &LocationProps::elements),
-                      field("seriesLocationId", &LocationProps::seriesLocationId)};
-  }
+  VELKORA_RECORD(LocationProps, id, name, elements, seriesLocationId);
 };
 
 struct LocationListResponse {
   std::vector<LocationProps> locations;
   bool enabled = false;
 
-  static constexpr std::string_view record_name = "LocationListResponse";
-  static constexpr auto fields() {
-    return std::tuple{field("locations", &LocationListResponse::locations),
-                      field("enabled", &LocationListResponse::enabled)};
-  }
+  VELKORA_RECORD(LocationListResponse, locations, enabled);
 };
 
 // The answer of update_locations, its keys in alphabetical order.
@@ -77,21 +59,13 @@ struct UpdateLocationsResult {
   std::string message;
   bool success = true;
 
-  static constexpr std::string_view record_name = "UpdateLocationsResult";
-  static constexpr auto fields() {
-    return std::tuple{field("message", &UpdateLocationsResult::message),
-                      field("success", &UpdateLocationsResult::success)};
-  }
+  VELKORA_RECORD(UpdateLocationsResult, message, success);
 };
 
 // ---- argument records ----
 
-struct GetAllLocationsData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "GetAllLocationsData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetAllLocationsData::bookId)}; }
-};
+inline constexpr std::string_view get_all_locations_name = "GetAllLocationsData";
+using GetAllLocationsData = BookIdArgument<get_all_locations_name>;
 
 struct AddLocationSectionData {
   std::string locationName;
@@ -99,12 +73,7 @@ struct AddLocationSectionData {
   std::optional<std::string> id;
   std::optional<std::string> seriesLocationId;
 
-  static constexpr std::string_view record_name = "AddLocationSectionData";
-  static constexpr auto fields() {
-    return std::tuple{field("locationName", &AddLocationSectionData::locationName),
-                      field("bookId", &AddLocationSectionData::bookId), field("id", &AddLocationSectionData::id),
-                      field("seriesLocationId", &AddLocationSectionData::seriesLocationId)};
-  }
+  VELKORA_RECORD(AddLocationSectionData, locationName, bookId, id, seriesLocationId);
 };
 
 struct AddLocationElementData {
@@ -112,12 +81,7 @@ struct AddLocationElementData {
   std::string elementName;
   std::optional<std::string> id;
 
-  static constexpr std::string_view record_name = "AddLocationElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("locationId", &AddLocationElementData::locationId),
-                      field("elementName", &AddLocationElementData::elementName),
-                      field("id", &AddLocationElementData::id)};
-  }
+  VELKORA_RECORD(AddLocationElementData, locationId, elementName, id);
 };
 
 struct AddLocationSubElementData {
@@ -125,19 +89,13 @@ struct AddLocationSubElementData {
   std::string subElementName;
   std::optional<std::string> id;
 
-  static constexpr std::string_view record_name = "AddLocationSubElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("elementId", &AddLocationSubElementData::elementId),
-                      field("subElementName", &AddLocationSubElementData::subElementName),
-                      field("id", &AddLocationSubElementData::id)};
-  }
+  VELKORA_RECORD(AddLocationSubElementData, elementId, subElementName, id);
 };
 
 struct UpdateLocationsData {
   std::vector<LocationProps> locations;
 
-  static constexpr std::string_view record_name = "UpdateLocationsData";
-  static constexpr auto fields() { return std::tuple{field("locations", &UpdateLocationsData::locations)}; }
+  VELKORA_RECORD(UpdateLocationsData, locations);
 };
 
 struct UpdateLocationSectionWithSeriesLinkData {
@@ -145,12 +103,7 @@ struct UpdateLocationSectionWithSeriesLinkData {
   std::optional<std::string> sectionName;
   std::optional<std::string> seriesLocationId;
 
-  static constexpr std::string_view record_name = "UpdateLocationSectionWithSeriesLinkData";
-  static constexpr auto fields() {
-    using D = UpdateLocationSectionWithSeriesLinkData;
-    return std::tuple{field("sectionId", &D::sectionId), field("sectionName", &D::sectionName),
-                      field("seriesLocationId", &D::seriesLocationId)};
-  }
+  VELKORA_RECORD(UpdateLocationSectionWithSeriesLinkData, sectionId, sectionName, seriesLocationId);
 };
 
 struct DeleteLocationSectionData {
@@ -158,12 +111,7 @@ struct DeleteLocationSectionData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteLocationSectionData";
-  static constexpr auto fields() {
-    return std::tuple{field("locationId", &DeleteLocationSectionData::locationId),
-                      field("bookId", &DeleteLocationSectionData::bookId),
-                      field("deletedAt", &DeleteLocationSectionData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteLocationSectionData, locationId, bookId, deletedAt);
 };
 
 struct DeleteLocationElementData {
@@ -171,12 +119,7 @@ struct DeleteLocationElementData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteLocationElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("elementId", &DeleteLocationElementData::elementId),
-                      field("bookId", &DeleteLocationElementData::bookId),
-                      field("deletedAt", &DeleteLocationElementData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteLocationElementData, elementId, bookId, deletedAt);
 };
 
 struct DeleteLocationSubElementData {
@@ -184,12 +127,7 @@ struct DeleteLocationSubElementData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteLocationSubElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("subElementId", &DeleteLocationSubElementData::subElementId),
-                      field("bookId", &DeleteLocationSubElementData::bookId),
-                      field("deletedAt", &DeleteLocationSubElementData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteLocationSubElementData, subElementId, bookId, deletedAt);
 };
 
 // ---- store rows (names and descriptions as stored: cipher, or "") ----
@@ -207,19 +145,8 @@ struct LocationQueryResult {
   std::optional<std::string> sub_elem_description;
   std::optional<std::string> series_location_id;
 
-  static constexpr auto columns() {
-    using R = LocationQueryResult;
-    using db::column;
-    return std::tuple{column("loc_id", &R::loc_id),
-                      column("loc_name", &R::loc_name),
-                      column("element_id", &R::element_id),
-                      column("element_name", &R::element_name),
-                      column("element_description", &R::element_description),
-                      column("sub_element_id", &R::sub_element_id),
-                      column("sub_elem_name", &R::sub_elem_name),
-                      column("sub_elem_description", &R::sub_elem_description),
-                      column("series_location_id", &R::series_location_id)};
-  }
+  VELKORA_COLUMNS(LocationQueryResult, loc_id, loc_name, element_id, element_name, element_description, sub_element_id,
+                  sub_elem_name, sub_elem_description, series_location_id);
 };
 
 // One row of the tag read: an element, and one of its sub-elements or none.
@@ -231,16 +158,8 @@ struct LocationElementQueryResult {
   std::string element_name;
   std::optional<std::string> element_description;
 
-  static constexpr auto columns() {
-    using R = LocationElementQueryResult;
-    using db::column;
-    return std::tuple{column("sub_element_id", &R::sub_element_id),
-                      column("sub_elem_name", &R::sub_elem_name),
-                      column("sub_elem_description", &R::sub_elem_description),
-                      column("element_id", &R::element_id),
-                      column("element_name", &R::element_name),
-                      column("element_description", &R::element_description)};
-  }
+  VELKORA_COLUMNS(LocationElementQueryResult, sub_element_id, sub_elem_name, sub_elem_description, element_id,
+                  element_name, element_description);
 };
 
 // A whole section row as exchange and synchronisation carry it (no link:
@@ -256,13 +175,7 @@ struct BookLocationTable {
   static constexpr std::string_view record_name = "BookLocationTable";
   static constexpr std::string_view stored_in = "book_location";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = BookLocationTable;
-    using db::column;
-    return std::tuple{column("loc_id", &T::loc_id),         column("book_id", &T::book_id),
-                      column("user_id", &T::user_id),       column("loc_name", &T::loc_name),
-                      column("loc_original_name", &T::loc_original_name), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(BookLocationTable, loc_id, book_id, user_id, loc_name, loc_original_name, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -273,8 +186,7 @@ struct NewBookLocationRow : BookLocationTable {
   static constexpr std::string_view stored_in = "book_location";
   static constexpr bool partial = false;
   static constexpr auto columns() {
-    return std::tuple_cat(BookLocationTable::columns(),
-                          std::tuple{db::column("series_location_id", &NewBookLocationRow::series_location_id)});
+    return std::tuple_cat(BookLocationTable::columns(), VELKORA_COLUMN_TUPLE(NewBookLocationRow, series_location_id));
   }
 };
 
@@ -289,14 +201,8 @@ struct LocationElementTable {
 
   static constexpr std::string_view record_name = "LocationElementTable";
   static constexpr std::string_view stored_in = "location_element";
-  static constexpr auto columns() {
-    using T = LocationElementTable;
-    using db::column;
-    return std::tuple{column("element_id", &T::element_id),       column("location", &T::location),
-                      column("user_id", &T::user_id),             column("element_name", &T::element_name),
-                      column("original_name", &T::original_name), column("element_description", &T::element_description),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(LocationElementTable, element_id, location, user_id, element_name, original_name, element_description,
+                  last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -311,15 +217,8 @@ struct LocationSubElementTable {
 
   static constexpr std::string_view record_name = "LocationSubElementTable";
   static constexpr std::string_view stored_in = "location_sub_element";
-  static constexpr auto columns() {
-    using T = LocationSubElementTable;
-    using db::column;
-    return std::tuple{column("sub_element_id", &T::sub_element_id), column("element_id", &T::element_id),
-                      column("user_id", &T::user_id),               column("sub_elem_name", &T::sub_elem_name),
-                      column("original_name", &T::original_name),
-                      column("sub_elem_description", &T::sub_elem_description),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(LocationSubElementTable, sub_element_id, element_id, user_id, sub_elem_name, original_name,
+                  sub_elem_description, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -332,11 +231,7 @@ struct SyncedLocationResult {
 
   static constexpr std::string_view stored_in = "book_location";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedLocationResult;
-    return std::tuple{db::column("loc_id", &T::loc_id), db::column("book_id", &T::book_id),
-                      db::column("loc_name", &T::loc_name), db::column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedLocationResult, loc_id, book_id, loc_name, last_update);
 };
 
 struct SyncedLocationElementResult {
@@ -347,11 +242,7 @@ struct SyncedLocationElementResult {
 
   static constexpr std::string_view stored_in = "location_element";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedLocationElementResult;
-    return std::tuple{db::column("element_id", &T::element_id), db::column("location", &T::location),
-                      db::column("element_name", &T::element_name), db::column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedLocationElementResult, element_id, location, element_name, last_update);
 };
 
 struct SyncedLocationSubElementResult {
@@ -362,11 +253,7 @@ struct SyncedLocationSubElementResult {
 
   static constexpr std::string_view stored_in = "location_sub_element";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedLocationSubElementResult;
-    return std::tuple{db::column("sub_element_id", &T::sub_element_id), db::column("element_id", &T::element_id),
-                      db::column("sub_elem_name", &T::sub_elem_name), db::column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedLocationSubElementResult, sub_element_id, element_id, sub_elem_name, last_update);
 };
 
 // The columns the plain updates set (names, hash, description, time).
@@ -377,11 +264,7 @@ struct SectionUpdate {
 
   static constexpr std::string_view stored_in = "book_location";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("loc_name", &SectionUpdate::loc_name),
-                      db::column("loc_original_name", &SectionUpdate::loc_original_name),
-                      db::column("last_update", &SectionUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(SectionUpdate, loc_name, loc_original_name, last_update);
 };
 
 struct ElementUpdate {
@@ -392,12 +275,7 @@ struct ElementUpdate {
 
   static constexpr std::string_view stored_in = "location_element";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("element_name", &ElementUpdate::element_name),
-                      db::column("original_name", &ElementUpdate::original_name),
-                      db::column("element_description", &ElementUpdate::element_description),
-                      db::column("last_update", &ElementUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(ElementUpdate, element_name, original_name, element_description, last_update);
 };
 
 struct SubElementUpdate {
@@ -408,12 +286,7 @@ struct SubElementUpdate {
 
   static constexpr std::string_view stored_in = "location_sub_element";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("sub_elem_name", &SubElementUpdate::sub_elem_name),
-                      db::column("original_name", &SubElementUpdate::original_name),
-                      db::column("sub_elem_description", &SubElementUpdate::sub_elem_description),
-                      db::column("last_update", &SubElementUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(SubElementUpdate, sub_elem_name, original_name, sub_elem_description, last_update);
 };
 
 }  // namespace domains::location

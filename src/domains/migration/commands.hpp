@@ -18,23 +18,12 @@ struct ElectronMigrationFile {
   std::string encryption_key;
   std::optional<std::string> pin_hash;
   std::string db_source;
-  static constexpr std::string_view record_name = "ElectronMigrationFile";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("version", &ElectronMigrationFile::version),
-                      field("user_id", &ElectronMigrationFile::user_id),
-                      field("encryption_key", &ElectronMigrationFile::encryption_key),
-                      field("pin_hash", &ElectronMigrationFile::pin_hash),
-                      field("db_source", &ElectronMigrationFile::db_source)};
-  }
+  VELKORA_RECORD(ElectronMigrationFile, version, user_id, encryption_key, pin_hash, db_source);
 };
 
 struct ImportMigrationData {
   std::string migrationFilePath;
-  static constexpr std::string_view record_name = "ImportMigrationData";
-  static constexpr auto fields() {
-    return std::tuple{helpers::json_record::field("migrationFilePath", &ImportMigrationData::migrationFilePath)};
-  }
+  VELKORA_RECORD(ImportMigrationData, migrationFilePath);
 };
 
 struct AutoMigrationResult {
@@ -45,15 +34,7 @@ struct AutoMigrationResult {
   bool pinMigrated = false;
   bool dbMigrated = false;
   std::optional<std::string> error;
-  static constexpr std::string_view record_name = "AutoMigrationResult";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("migrated", &AutoMigrationResult::migrated), field("userId", &AutoMigrationResult::userId),
-                      field("tokenMigrated", &AutoMigrationResult::tokenMigrated),
-                      field("keyMigrated", &AutoMigrationResult::keyMigrated),
-                      field("pinMigrated", &AutoMigrationResult::pinMigrated),
-                      field("dbMigrated", &AutoMigrationResult::dbMigrated), field("error", &AutoMigrationResult::error)};
-  }
+  VELKORA_RECORD(AutoMigrationResult, migrated, userId, tokenMigrated, keyMigrated, pinMigrated, dbMigrated, error);
 };
 
 struct MigrationCheckResult {
@@ -61,25 +42,14 @@ struct MigrationCheckResult {
   std::optional<std::string> userId;
   bool hasDb = false;
   std::optional<std::string> migrationPath;
-  static constexpr std::string_view record_name = "MigrationCheckResult";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("found", &MigrationCheckResult::found), field("userId", &MigrationCheckResult::userId),
-                      field("hasDb", &MigrationCheckResult::hasDb),
-                      field("migrationPath", &MigrationCheckResult::migrationPath)};
-  }
+  VELKORA_RECORD(MigrationCheckResult, found, userId, hasDb, migrationPath);
 };
 
 struct MigrationImportResult {
   bool success = false;
   std::optional<std::string> userId;
   std::optional<std::string> error;
-  static constexpr std::string_view record_name = "MigrationImportResult";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("success", &MigrationImportResult::success),
-                      field("userId", &MigrationImportResult::userId), field("error", &MigrationImportResult::error)};
-  }
+  VELKORA_RECORD(MigrationImportResult, success, userId, error);
 };
 
 namespace commands {

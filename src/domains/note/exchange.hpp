@@ -44,15 +44,7 @@ struct NoteRecord {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "NoteTable";
-  static constexpr auto fields() {
-    using N = NoteRecord;
-    using helpers::json_record::field;
-    return std::tuple{field("note_id", &N::note_id),       field("book_id", &N::book_id),
-                      field("series_id", &N::series_id),   field("user_id", &N::user_id),
-                      field("title", &N::title),           field("title_hash", &N::title_hash),
-                      field("content", &N::content),       field("tags", &N::tags),
-                      field("last_update", &N::last_update)};
-  }
+  VELKORA_FIELDS(NoteRecord, note_id, book_id, series_id, user_id, title, title_hash, content, tags, last_update);
 };
 
 // The book's own notes; content and tag list travel as null when nothing,

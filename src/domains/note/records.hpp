@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/tag_records.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::note {
-
-using helpers::json_record::field;
 
 // ---- argument records ----
 
@@ -27,12 +26,7 @@ struct CreateNoteData {
   std::string content;
   std::vector<std::string> tags;
 
-  static constexpr std::string_view record_name = "CreateNoteData";
-  static constexpr auto fields() {
-    using D = CreateNoteData;
-    return std::tuple{field("ownerType", &D::ownerType), field("ownerId", &D::ownerId), field("title", &D::title),
-                      field("content", &D::content), field("tags", &D::tags)};
-  }
+  VELKORA_RECORD(CreateNoteData, ownerType, ownerId, title, content, tags);
 };
 
 struct UpdateNoteData {
@@ -41,12 +35,7 @@ struct UpdateNoteData {
   std::string content;
   std::vector<std::string> tags;
 
-  static constexpr std::string_view record_name = "UpdateNoteData";
-  static constexpr auto fields() {
-    using D = UpdateNoteData;
-    return std::tuple{field("noteId", &D::noteId), field("title", &D::title), field("content", &D::content),
-                      field("tags", &D::tags)};
-  }
+  VELKORA_RECORD(UpdateNoteData, noteId, title, content, tags);
 };
 
 struct DeleteNoteData {
@@ -54,28 +43,20 @@ struct DeleteNoteData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteNoteData";
-  static constexpr auto fields() {
-    using D = DeleteNoteData;
-    return std::tuple{field("noteId", &D::noteId), field("bookId", &D::bookId), field("deletedAt", &D::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteNoteData, noteId, bookId, deletedAt);
 };
 
 struct GetNoteListData {
   std::string bookId;
   std::optional<std::string> seriesId;
 
-  static constexpr std::string_view record_name = "GetNoteListData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &GetNoteListData::bookId), field("seriesId", &GetNoteListData::seriesId)};
-  }
+  VELKORA_RECORD(GetNoteListData, bookId, seriesId);
 };
 
 struct GetNoteDetailData {
   std::string noteId;
 
-  static constexpr std::string_view record_name = "GetNoteDetailData";
-  static constexpr auto fields() { return std::tuple{field("noteId", &GetNoteDetailData::noteId)}; }
+  VELKORA_RECORD(GetNoteDetailData, noteId);
 };
 
 struct MoveNoteData {
@@ -83,11 +64,7 @@ struct MoveNoteData {
   std::string ownerType;
   std::string ownerId;
 
-  static constexpr std::string_view record_name = "MoveNoteData";
-  static constexpr auto fields() {
-    using D = MoveNoteData;
-    return std::tuple{field("noteId", &D::noteId), field("ownerType", &D::ownerType), field("ownerId", &D::ownerId)};
-  }
+  VELKORA_RECORD(MoveNoteData, noteId, ownerType, ownerId);
 };
 
 struct CreateNoteTagData {
@@ -96,25 +73,11 @@ struct CreateNoteTagData {
   std::string name;
   std::optional<std::string> color;
 
-  static constexpr std::string_view record_name = "CreateNoteTagData";
-  static constexpr auto fields() {
-    using D = CreateNoteTagData;
-    return std::tuple{field("ownerType", &D::ownerType), field("ownerId", &D::ownerId), field("name", &D::name),
-                      field("color", &D::color)};
-  }
+  VELKORA_RECORD(CreateNoteTagData, ownerType, ownerId, name, color);
 };
 
-struct UpdateNoteTagData {
-  std::string tagId;
-  std::string name;
-  std::optional<std::string> color;
-
-  static constexpr std::string_view record_name = "UpdateNoteTagData";
-  static constexpr auto fields() {
-    using D = UpdateNoteTagData;
-    return std::tuple{field("tagId", &D::tagId), field("name", &D::name), field("color", &D::color)};
-  }
-};
+inline constexpr std::string_view update_note_tag_name = "UpdateNoteTagData";
+using UpdateNoteTagData = TagUpdate<update_note_tag_name>;
 
 struct DeleteNoteTagData {
   std::string tagId;
@@ -122,27 +85,13 @@ struct DeleteNoteTagData {
   std::string ownerId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteNoteTagData";
-  static constexpr auto fields() {
-    using D = DeleteNoteTagData;
-    return std::tuple{field("tagId", &D::tagId), field("ownerType", &D::ownerType), field("ownerId", &D::ownerId),
-                      field("deletedAt", &D::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteNoteTagData, tagId, ownerType, ownerId, deletedAt);
 };
 
 // ---- answers ----
 
-struct NoteTagProps {
-  std::string id;
-  std::string name;
-  std::optional<std::string> color;
-
-  static constexpr std::string_view record_name = "NoteTagProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &NoteTagProps::id), field("name", &NoteTagProps::name),
-                      field("color", &NoteTagProps::color)};
-  }
-};
+inline constexpr std::string_view note_tag_props_name = "NoteTagProps";
+using NoteTagProps = TagProps<note_tag_props_name>;
 
 // A note as the list shows it: a preview of its content and its tags
 // looked up; the owner as a book id or a series id.
@@ -154,12 +103,7 @@ struct NoteListItem {
   std::optional<std::string> bookId;
   std::optional<std::string> seriesId;
 
-  static constexpr std::string_view record_name = "NoteListItem";
-  static constexpr auto fields() {
-    using I = NoteListItem;
-    return std::tuple{field("id", &I::id),     field("title", &I::title),   field("content", &I::content),
-                      field("tags", &I::tags), field("bookId", &I::bookId), field("seriesId", &I::seriesId)};
-  }
+  VELKORA_RECORD(NoteListItem, id, title, content, tags, bookId, seriesId);
 };
 
 struct NoteListResponse {
@@ -167,11 +111,7 @@ struct NoteListResponse {
   std::vector<NoteListItem> notes;
   std::vector<NoteTagProps> tags;
 
-  static constexpr std::string_view record_name = "NoteListResponse";
-  static constexpr auto fields() {
-    return std::tuple{field("enabled", &NoteListResponse::enabled), field("notes", &NoteListResponse::notes),
-                      field("tags", &NoteListResponse::tags)};
-  }
+  VELKORA_RECORD(NoteListResponse, enabled, notes, tags);
 };
 
 // One note whole: its content and its tag ids as stored.
@@ -181,11 +121,7 @@ struct NoteProps {
   std::string content;
   std::vector<std::string> tags;
 
-  static constexpr std::string_view record_name = "NoteProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &NoteProps::id), field("title", &NoteProps::title),
-                      field("content", &NoteProps::content), field("tags", &NoteProps::tags)};
-  }
+  VELKORA_RECORD(NoteProps, id, title, content, tags);
 };
 
 }  // namespace domains::note
@@ -203,12 +139,7 @@ struct NoteResult {
 
   static constexpr std::string_view stored_in = "notes";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = NoteResult;
-    return std::tuple{db::column("note_id", &R::note_id), db::column("owner_type", &R::owner_type),
-                      db::column("owner_id", &R::owner_id), db::column("title", &R::title),
-                      db::column("content", &R::content), db::column("tags", &R::tags)};
-  }
+  VELKORA_COLUMNS(NoteResult, note_id, owner_type, owner_id, title, content, tags);
 };
 
 // A note as the synchronisation's summaries list it.
@@ -220,11 +151,7 @@ struct SyncedNoteResult {
 
   static constexpr std::string_view stored_in = "notes";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SyncedNoteResult;
-    return std::tuple{db::column("note_id", &R::note_id), db::column("owner_type", &R::owner_type),
-                      db::column("owner_id", &R::owner_id), db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedNoteResult, note_id, owner_type, owner_id, last_update);
 };
 
 // A whole row, as exchange and synchronisation move it.
@@ -240,14 +167,7 @@ struct NoteTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "notes";
-  static constexpr auto columns() {
-    using T = NoteTable;
-    return std::tuple{db::column("note_id", &T::note_id),       db::column("owner_type", &T::owner_type),
-                      db::column("owner_id", &T::owner_id),     db::column("user_id", &T::user_id),
-                      db::column("title", &T::title),           db::column("title_hash", &T::title_hash),
-                      db::column("content", &T::content),       db::column("tags", &T::tags),
-                      db::column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(NoteTable, note_id, owner_type, owner_id, user_id, title, title_hash, content, tags, last_update);
 };
 
 // What an edit of a note rewrites: never its owner.
@@ -260,12 +180,7 @@ struct NoteUpdate {
 
   static constexpr std::string_view stored_in = "notes";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using U = NoteUpdate;
-    return std::tuple{db::column("title", &U::title), db::column("title_hash", &U::title_hash),
-                      db::column("content", &U::content), db::column("tags", &U::tags),
-                      db::column("last_update", &U::last_update)};
-  }
+  VELKORA_COLUMNS(NoteUpdate, title, title_hash, content, tags, last_update);
 };
 
 struct NoteTagsUpdate {
@@ -274,10 +189,7 @@ struct NoteTagsUpdate {
 
   static constexpr std::string_view stored_in = "notes";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("tags", &NoteTagsUpdate::tags),
-                      db::column("last_update", &NoteTagsUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(NoteTagsUpdate, tags, last_update);
 };
 
 struct NoteOwnerUpdate {
@@ -287,11 +199,7 @@ struct NoteOwnerUpdate {
 
   static constexpr std::string_view stored_in = "notes";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using U = NoteOwnerUpdate;
-    return std::tuple{db::column("owner_type", &U::owner_type), db::column("owner_id", &U::owner_id),
-                      db::column("last_update", &U::last_update)};
-  }
+  VELKORA_COLUMNS(NoteOwnerUpdate, owner_type, owner_id, last_update);
 };
 
 }  // namespace domains::note::repo

@@ -28,14 +28,7 @@ struct NoteTagRecord {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view record_name = "NoteTagTable";
-  static constexpr auto fields() {
-    using T = NoteTagRecord;
-    using helpers::json_record::field;
-    return std::tuple{field("tag_id", &T::tag_id),       field("book_id", &T::book_id),
-                      field("series_id", &T::series_id), field("user_id", &T::user_id),
-                      field("name", &T::name),           field("name_hash", &T::name_hash),
-                      field("color", &T::color),         field("last_update", &T::last_update)};
-  }
+  VELKORA_FIELDS(NoteTagRecord, tag_id, book_id, series_id, user_id, name, name_hash, color, last_update);
 };
 
 Result<std::vector<NoteTagRecord>> gather_tags(const ex::Context& context);

@@ -20,10 +20,7 @@ struct NoteTagResult {
 
   static constexpr std::string_view stored_in = "note_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("tag_id", &NoteTagResult::tag_id), db::column("name", &NoteTagResult::name),
-                      db::column("color", &NoteTagResult::color)};
-  }
+  VELKORA_COLUMNS(NoteTagResult, tag_id, name, color);
 };
 
 // A tag as the synchronisation's summaries list it.
@@ -35,11 +32,7 @@ struct SyncedNoteTagResult {
 
   static constexpr std::string_view stored_in = "note_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SyncedNoteTagResult;
-    return std::tuple{db::column("tag_id", &R::tag_id), db::column("owner_type", &R::owner_type),
-                      db::column("owner_id", &R::owner_id), db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedNoteTagResult, tag_id, owner_type, owner_id, last_update);
 };
 
 // A whole row, as exchange and synchronisation move it.
@@ -54,13 +47,7 @@ struct NoteTagTable {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "note_tags";
-  static constexpr auto columns() {
-    using T = NoteTagTable;
-    return std::tuple{db::column("tag_id", &T::tag_id),       db::column("owner_type", &T::owner_type),
-                      db::column("owner_id", &T::owner_id),   db::column("user_id", &T::user_id),
-                      db::column("name", &T::name),           db::column("name_hash", &T::name_hash),
-                      db::column("color", &T::color),         db::column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(NoteTagTable, tag_id, owner_type, owner_id, user_id, name, name_hash, color, last_update);
 };
 
 // What an edit of a tag rewrites: never its owner.
@@ -72,11 +59,7 @@ struct NoteTagUpdate {
 
   static constexpr std::string_view stored_in = "note_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using U = NoteTagUpdate;
-    return std::tuple{db::column("name", &U::name), db::column("name_hash", &U::name_hash),
-                      db::column("color", &U::color), db::column("last_update", &U::last_update)};
-  }
+  VELKORA_COLUMNS(NoteTagUpdate, name, name_hash, color, last_update);
 };
 
 }  // namespace domains::note_tag::repo

@@ -15,8 +15,7 @@ namespace domains::offline {
 
 struct PinData {
   std::string pin;
-  static constexpr std::string_view record_name = "PinData";
-  static constexpr auto fields() { return std::tuple{helpers::json_record::field("pin", &PinData::pin)}; }
+  VELKORA_RECORD(PinData, pin);
 };
 
 // The interface sends its own settings; none of them is kept.
@@ -29,12 +28,7 @@ struct OfflineResult {
   bool success = false;
   std::optional<std::string> error;
   std::optional<std::string> userId;
-  static constexpr std::string_view record_name = "OfflineResult";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("success", &OfflineResult::success), field("error", &OfflineResult::error),
-                      field("userId", &OfflineResult::userId)};
-  }
+  VELKORA_RECORD(OfflineResult, success, error, userId);
 };
 
 struct OfflineModeStatus {
@@ -42,26 +36,14 @@ struct OfflineModeStatus {
   std::int64_t syncInterval = 30;
   bool hasPin = false;
   std::optional<std::string> lastUserId;
-  static constexpr std::string_view record_name = "OfflineModeStatus";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("enabled", &OfflineModeStatus::enabled),
-                      field("syncInterval", &OfflineModeStatus::syncInterval),
-                      field("hasPin", &OfflineModeStatus::hasPin), field("lastUserId", &OfflineModeStatus::lastUserId)};
-  }
+  VELKORA_RECORD(OfflineModeStatus, enabled, syncInterval, hasPin, lastUserId);
 };
 
 struct OfflineSyncStatus {
   bool shouldSync = false;
   std::optional<std::int64_t> daysSinceSync;
   std::optional<std::int64_t> syncInterval;
-  static constexpr std::string_view record_name = "OfflineSyncStatus";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("shouldSync", &OfflineSyncStatus::shouldSync),
-                      field("daysSinceSync", &OfflineSyncStatus::daysSinceSync),
-                      field("syncInterval", &OfflineSyncStatus::syncInterval)};
-  }
+  VELKORA_RECORD(OfflineSyncStatus, shouldSync, daysSinceSync, syncInterval);
 };
 
 namespace commands {

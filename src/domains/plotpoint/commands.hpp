@@ -18,12 +18,7 @@ struct AddPlotPointData {
   std::string incidentId;  // "" for none; null is refused
   std::optional<std::string> plotId;
 
-  static constexpr std::string_view record_name = "AddPlotPointData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("bookId", &AddPlotPointData::bookId), field("name", &AddPlotPointData::name),
-                      field("incidentId", &AddPlotPointData::incidentId), field("plotId", &AddPlotPointData::plotId)};
-  }
+  VELKORA_RECORD(AddPlotPointData, bookId, name, incidentId, plotId);
 };
 
 struct RemovePlotPointData {
@@ -31,12 +26,7 @@ struct RemovePlotPointData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemovePlotPointData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("plotId", &RemovePlotPointData::plotId), field("bookId", &RemovePlotPointData::bookId),
-                      field("deletedAt", &RemovePlotPointData::deletedAt)};
-  }
+  VELKORA_RECORD(RemovePlotPointData, plotId, bookId, deletedAt);
 };
 
 }  // namespace domains::plotpoint::commands

@@ -25,11 +25,7 @@ struct PlotPointQuery {
 
   static constexpr std::string_view stored_in = "book_plot_points";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("plot_point_id", &PlotPointQuery::plot_point_id),
-                      db::column("title", &PlotPointQuery::title), db::column("summary", &PlotPointQuery::summary),
-                      db::column("linked_incident_id", &PlotPointQuery::linked_incident_id)};
-  }
+  VELKORA_COLUMNS(PlotPointQuery, plot_point_id, title, summary, linked_incident_id);
 };
 
 // One whole row, also the table's exchange record (column names as keys).
@@ -45,16 +41,8 @@ struct BookPlotPointsTable {
 
   static constexpr std::string_view record_name = "BookPlotPointsTable";
   static constexpr std::string_view stored_in = "book_plot_points";
-  static constexpr auto columns() {
-    return std::tuple{db::column("plot_point_id", &BookPlotPointsTable::plot_point_id),
-                      db::column("title", &BookPlotPointsTable::title),
-                      db::column("hashed_title", &BookPlotPointsTable::hashed_title),
-                      db::column("summary", &BookPlotPointsTable::summary),
-                      db::column("linked_incident_id", &BookPlotPointsTable::linked_incident_id),
-                      db::column("author_id", &BookPlotPointsTable::author_id),
-                      db::column("book_id", &BookPlotPointsTable::book_id),
-                      db::column("last_update", &BookPlotPointsTable::last_update)};
-  }
+  VELKORA_COLUMNS(BookPlotPointsTable, plot_point_id, title, hashed_title, summary, linked_incident_id, author_id,
+                  book_id, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -66,12 +54,7 @@ struct SyncedPlotPointResult {
 
   static constexpr std::string_view stored_in = "book_plot_points";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("plot_point_id", &SyncedPlotPointResult::plot_point_id),
-                      db::column("book_id", &SyncedPlotPointResult::book_id),
-                      db::column("title", &SyncedPlotPointResult::title),
-                      db::column("last_update", &SyncedPlotPointResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedPlotPointResult, plot_point_id, book_id, title, last_update);
 };
 
 // Refuses a title hash already used in the user's book (Validation "This

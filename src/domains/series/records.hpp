@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::series {
-
-using db::column;
-using helpers::json_record::field;
 
 // ---- store rows (texts as stored: names, descriptions and covers are cipher) ----
 
@@ -30,13 +28,7 @@ struct SeriesListItem {
   // The linked book ids joined with ",", absent without books.
   std::optional<std::string> book_ids;
 
-  static constexpr auto columns() {
-    return std::tuple{column("series_id", &SeriesListItem::series_id), column("name", &SeriesListItem::name),
-                      column("description", &SeriesListItem::description),
-                      column("cover_image", &SeriesListItem::cover_image),
-                      column("book_count", &SeriesListItem::book_count),
-                      column("book_ids", &SeriesListItem::book_ids)};
-  }
+  VELKORA_COLUMNS(SeriesListItem, series_id, name, description, cover_image, book_count, book_ids);
 };
 
 // One linked book with its title and cover (a join: no table).
@@ -47,11 +39,7 @@ struct SeriesBookResult {
   std::string title;
   std::optional<std::string> cover_image;
 
-  static constexpr auto columns() {
-    return std::tuple{column("series_id", &SeriesBookResult::series_id), column("book_id", &SeriesBookResult::book_id),
-                      column("book_order", &SeriesBookResult::book_order), column("title", &SeriesBookResult::title),
-                      column("cover_image", &SeriesBookResult::cover_image)};
-  }
+  VELKORA_COLUMNS(SeriesBookResult, series_id, book_id, book_order, title, cover_image);
 };
 
 // A whole book_series row.
@@ -65,13 +53,7 @@ struct SeriesResult {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "book_series";
-  static constexpr auto columns() {
-    return std::tuple{column("series_id", &SeriesResult::series_id), column("user_id", &SeriesResult::user_id),
-                      column("name", &SeriesResult::name), column("hashed_name", &SeriesResult::hashed_name),
-                      column("description", &SeriesResult::description),
-                      column("cover_image", &SeriesResult::cover_image),
-                      column("last_update", &SeriesResult::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesResult, series_id, user_id, name, hashed_name, description, cover_image, last_update);
 };
 using SeriesTableResult = SeriesResult;
 
@@ -83,12 +65,7 @@ struct SeriesBooksTableResult {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "series_books";
-  static constexpr auto columns() {
-    return std::tuple{column("series_id", &SeriesBooksTableResult::series_id),
-                      column("book_id", &SeriesBooksTableResult::book_id),
-                      column("book_order", &SeriesBooksTableResult::book_order),
-                      column("last_update", &SeriesBooksTableResult::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesBooksTableResult, series_id, book_id, book_order, last_update);
 };
 using SyncedSeriesBookResult = SeriesBooksTableResult;
 
@@ -100,11 +77,7 @@ struct SyncedSeriesResult {
 
   static constexpr std::string_view stored_in = "book_series";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("series_id", &SyncedSeriesResult::series_id), column("name", &SyncedSeriesResult::name),
-                      column("description", &SyncedSeriesResult::description),
-                      column("last_update", &SyncedSeriesResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesResult, series_id, name, description, last_update);
 };
 
 // One new position of a reordering.
@@ -120,11 +93,7 @@ struct CreateSeriesData {
   std::optional<std::string> description;
   std::optional<std::vector<std::string>> bookIds;
 
-  static constexpr std::string_view record_name = "CreateSeriesData";
-  static constexpr auto fields() {
-    return std::tuple{field("name", &CreateSeriesData::name), field("description", &CreateSeriesData::description),
-                      field("bookIds", &CreateSeriesData::bookIds)};
-  }
+  VELKORA_RECORD(CreateSeriesData, name, description, bookIds);
 };
 
 struct UpdateSeriesData {
@@ -132,33 +101,21 @@ struct UpdateSeriesData {
   std::string name;
   std::string description;
 
-  static constexpr std::string_view record_name = "UpdateSeriesData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &UpdateSeriesData::seriesId), field("name", &UpdateSeriesData::name),
-                      field("description", &UpdateSeriesData::description)};
-  }
+  VELKORA_RECORD(UpdateSeriesData, seriesId, name, description);
 };
 
 struct DeleteSeriesData {
   std::string seriesId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &DeleteSeriesData::seriesId),
-                      field("deletedAt", &DeleteSeriesData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesData, seriesId, deletedAt);
 };
 
 struct AddBookToSeriesData {
   std::string seriesId;
   std::string bookId;
 
-  static constexpr std::string_view record_name = "AddBookToSeriesData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &AddBookToSeriesData::seriesId),
-                      field("bookId", &AddBookToSeriesData::bookId)};
-  }
+  VELKORA_RECORD(AddBookToSeriesData, seriesId, bookId);
 };
 
 struct RemoveBookFromSeriesData {
@@ -166,45 +123,24 @@ struct RemoveBookFromSeriesData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemoveBookFromSeriesData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &RemoveBookFromSeriesData::seriesId),
-                      field("bookId", &RemoveBookFromSeriesData::bookId),
-                      field("deletedAt", &RemoveBookFromSeriesData::deletedAt)};
-  }
+  VELKORA_RECORD(RemoveBookFromSeriesData, seriesId, bookId, deletedAt);
 };
 
 struct ReorderSeriesBooksData {
   std::string seriesId;
   std::vector<std::string> bookIds;
 
-  static constexpr std::string_view record_name = "ReorderSeriesBooksData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &ReorderSeriesBooksData::seriesId),
-                      field("bookIds", &ReorderSeriesBooksData::bookIds)};
-  }
+  VELKORA_RECORD(ReorderSeriesBooksData, seriesId, bookIds);
 };
 
-struct GetSeriesBooksData {
-  std::string seriesId;
+inline constexpr std::string_view get_series_books_name = "GetSeriesBooksData";
+using GetSeriesBooksData = SeriesIdArgument<get_series_books_name>;
 
-  static constexpr std::string_view record_name = "GetSeriesBooksData";
-  static constexpr auto fields() { return std::tuple{field("seriesId", &GetSeriesBooksData::seriesId)}; }
-};
+inline constexpr std::string_view get_series_detail_name = "GetSeriesDetailData";
+using GetSeriesDetailData = SeriesIdArgument<get_series_detail_name>;
 
-struct GetSeriesDetailData {
-  std::string seriesId;
-
-  static constexpr std::string_view record_name = "GetSeriesDetailData";
-  static constexpr auto fields() { return std::tuple{field("seriesId", &GetSeriesDetailData::seriesId)}; }
-};
-
-struct GetSeriesForBookData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "GetSeriesForBookData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetSeriesForBookData::bookId)}; }
-};
+inline constexpr std::string_view get_series_for_book_name = "GetSeriesForBookData";
+using GetSeriesForBookData = BookIdArgument<get_series_for_book_name>;
 
 // ---- answers (texts decrypted) ----
 
@@ -216,15 +152,7 @@ struct SeriesListItemProps {
   std::int64_t bookCount = 0;
   std::vector<std::string> bookIds;
 
-  static constexpr std::string_view record_name = "SeriesListItemProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SeriesListItemProps::id),
-                      field("name", &SeriesListItemProps::name),
-                      field("description", &SeriesListItemProps::description),
-                      field("coverImage", &SeriesListItemProps::coverImage),
-                      field("bookCount", &SeriesListItemProps::bookCount),
-                      field("bookIds", &SeriesListItemProps::bookIds)};
-  }
+  VELKORA_RECORD(SeriesListItemProps, id, name, description, coverImage, bookCount, bookIds);
 };
 
 struct SeriesBookProps {
@@ -233,11 +161,7 @@ struct SeriesBookProps {
   std::int64_t order = 0;
   std::optional<std::string> coverImage;
 
-  static constexpr std::string_view record_name = "SeriesBookProps";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &SeriesBookProps::bookId), field("title", &SeriesBookProps::title),
-                      field("order", &SeriesBookProps::order), field("coverImage", &SeriesBookProps::coverImage)};
-  }
+  VELKORA_RECORD(SeriesBookProps, bookId, title, order, coverImage);
 };
 
 struct SeriesDetailProps {
@@ -247,13 +171,7 @@ struct SeriesDetailProps {
   std::optional<std::string> coverImage;
   std::vector<SeriesBookProps> books;
 
-  static constexpr std::string_view record_name = "SeriesDetailProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SeriesDetailProps::id), field("name", &SeriesDetailProps::name),
-                      field("description", &SeriesDetailProps::description),
-                      field("coverImage", &SeriesDetailProps::coverImage),
-                      field("books", &SeriesDetailProps::books)};
-  }
+  VELKORA_RECORD(SeriesDetailProps, id, name, description, coverImage, books);
 };
 
 }  // namespace domains::series

@@ -8,57 +8,41 @@
 #include <tuple>
 
 #include "domains/character/records.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/deletion_time.hpp"
 
 namespace domains::series_character {
 
 using character::CharacterColumns;
 using character::SeriesCharacterPropsPost;
-using helpers::json_record::field;
 
-struct GetSeriesCharacterListData {
-  std::string seriesId;
-
-  static constexpr std::string_view record_name = "GetSeriesCharacterListData";
-  static constexpr auto fields() { return std::tuple{field("seriesId", &GetSeriesCharacterListData::seriesId)}; }
-};
+inline constexpr std::string_view get_series_character_list_name = "GetSeriesCharacterListData";
+using GetSeriesCharacterListData = SeriesIdArgument<get_series_character_list_name>;
 
 struct GetSeriesCharacterAttributesData {
   std::string characterId;
 
-  static constexpr std::string_view record_name = "GetSeriesCharacterAttributesData";
-  static constexpr auto fields() {
-    return std::tuple{field("characterId", &GetSeriesCharacterAttributesData::characterId)};
-  }
+  VELKORA_RECORD(GetSeriesCharacterAttributesData, characterId);
 };
 
 struct AddSeriesCharacterData {
   std::string seriesId;
   SeriesCharacterPropsPost character;
 
-  static constexpr std::string_view record_name = "AddSeriesCharacterData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &AddSeriesCharacterData::seriesId),
-                      field("character", &AddSeriesCharacterData::character)};
-  }
+  VELKORA_RECORD(AddSeriesCharacterData, seriesId, character);
 };
 
 struct UpdateSeriesCharacterData {
   SeriesCharacterPropsPost character;
 
-  static constexpr std::string_view record_name = "UpdateSeriesCharacterData";
-  static constexpr auto fields() { return std::tuple{field("character", &UpdateSeriesCharacterData::character)}; }
+  VELKORA_RECORD(UpdateSeriesCharacterData, character);
 };
 
 struct DeleteSeriesCharacterData {
   std::string characterId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesCharacterData";
-  static constexpr auto fields() {
-    return std::tuple{field("characterId", &DeleteSeriesCharacterData::characterId),
-                      field("deletedAt", &DeleteSeriesCharacterData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesCharacterData, characterId, deletedAt);
 };
 
 struct AddSeriesCharacterAttributeData {
@@ -66,30 +50,20 @@ struct AddSeriesCharacterAttributeData {
   std::string type;
   std::string name;
 
-  static constexpr std::string_view record_name = "AddSeriesCharacterAttributeData";
-  static constexpr auto fields() {
-    return std::tuple{field("characterId", &AddSeriesCharacterAttributeData::characterId),
-                      field("type", &AddSeriesCharacterAttributeData::type),
-                      field("name", &AddSeriesCharacterAttributeData::name)};
-  }
+  VELKORA_RECORD(AddSeriesCharacterAttributeData, characterId, type, name);
 };
 
 struct DeleteSeriesCharacterAttributeData {
   std::string attributeId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesCharacterAttributeData";
-  static constexpr auto fields() {
-    return std::tuple{field("attributeId", &DeleteSeriesCharacterAttributeData::attributeId),
-                      field("deletedAt", &DeleteSeriesCharacterAttributeData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesCharacterAttributeData, attributeId, deletedAt);
 };
 
 }  // namespace domains::series_character
 
 namespace domains::series_character::repo {
 
-using db::column;
 using character::series_attributes_table;
 using SeriesCharacterAttributeResult = character::AttributeListRow<series_attributes_table>;
 using SeriesCharacterAttributesTableResult = character::AttributeTableRow<series_attributes_table>;
@@ -102,7 +76,7 @@ struct SeriesCharacterResult : CharacterColumns {
   static constexpr std::string_view stored_in = "series_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(std::tuple{column("character_id", &SeriesCharacterResult::character_id)}, sheet_columns());
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SeriesCharacterResult, character_id), sheet_columns());
   }
 };
 
@@ -115,11 +89,9 @@ struct SeriesCharactersTableResult : CharacterColumns {
 
   static constexpr std::string_view stored_in = "series_characters";
   static constexpr auto columns() {
-    using T = SeriesCharactersTableResult;
     return std::tuple_cat(
-        std::tuple{column("character_id", &T::character_id), column("series_id", &T::series_id),
-                   column("user_id", &T::user_id)},
-        sheet_columns(), std::tuple{column("last_update", &T::last_update)});
+        VELKORA_COLUMN_TUPLE(SeriesCharactersTableResult, character_id, series_id, user_id),
+        sheet_columns(), VELKORA_COLUMN_TUPLE(SeriesCharactersTableResult, last_update));
   }
 };
 
@@ -130,8 +102,7 @@ struct SeriesCharacterSheetUpdate : CharacterColumns {
   static constexpr std::string_view stored_in = "series_characters";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(sheet_columns(),
-                          std::tuple{column("last_update", &SeriesCharacterSheetUpdate::last_update)});
+    return std::tuple_cat(sheet_columns(), VELKORA_COLUMN_TUPLE(SeriesCharacterSheetUpdate, last_update));
   }
 };
 
@@ -143,11 +114,7 @@ struct SyncedSeriesCharacterResult {
 
   static constexpr std::string_view stored_in = "series_characters";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedSeriesCharacterResult;
-    return std::tuple{column("character_id", &T::character_id), column("series_id", &T::series_id),
-                      column("first_name", &T::first_name), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesCharacterResult, character_id, series_id, first_name, last_update);
 };
 
 }  // namespace domains::series_character::repo

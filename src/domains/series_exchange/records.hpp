@@ -69,33 +69,9 @@ struct SeriesCharactersTable {
   std::optional<std::string> color;
   std::int64_t lastUpdate = 0;
 
-  static constexpr std::string_view record_name = "SeriesCharactersTable";
-  static constexpr auto fields() {
-    using T = SeriesCharactersTable;
-    return std::tuple{field("characterId", &T::characterId),
-                      field("seriesId", &T::seriesId),
-                      field("userId", &T::userId),
-                      field("firstName", &T::firstName),
-                      field("lastName", &T::lastName),
-                      field("nickname", &T::nickname),
-                      field("age", &T::age),
-                      field("gender", &T::gender),
-                      field("species", &T::species),
-                      field("nationality", &T::nationality),
-                      field("status", &T::status),
-                      field("title", &T::title),
-                      field("category", &T::category),
-                      field("image", &T::image),
-                      field("role", &T::role),
-                      field("biography", &T::biography),
-                      field("history", &T::history),
-                      field("speechPattern", &T::speechPattern),
-                      field("catchphrase", &T::catchphrase),
-                      field("residence", &T::residence),
-                      field("notes", &T::notes),
-                      field("color", &T::color),
-                      field("lastUpdate", &T::lastUpdate)};
-  }
+  VELKORA_RECORD(SeriesCharactersTable, characterId, seriesId, userId, firstName, lastName, nickname, age, gender,
+                 species, nationality, status, title, category, image, role, biography, history, speechPattern,
+                 catchphrase, residence, notes, color, lastUpdate);
 };
 
 struct SeriesCharacterAttributesTable : series_character::repo::SeriesCharacterAttributesTableResult {
@@ -188,17 +164,8 @@ struct SeriesSpellsTable {
   std::optional<std::string> notes;
   std::int64_t lastUpdate = 0;
 
-  static constexpr std::string_view record_name = "SeriesSpellsTable";
-  static constexpr auto fields() {
-    using T = SeriesSpellsTable;
-    return std::tuple{field("spellId", &T::spellId),         field("seriesId", &T::seriesId),
-                      field("userId", &T::userId),           field("name", &T::name),
-                      field("nameHash", &T::nameHash),       field("description", &T::description),
-                      field("appearance", &T::appearance),   field("tags", &T::tags),
-                      field("powerLevel", &T::powerLevel),   field("components", &T::components),
-                      field("limitations", &T::limitations), field("notes", &T::notes),
-                      field("lastUpdate", &T::lastUpdate)};
-  }
+  VELKORA_RECORD(SeriesSpellsTable, spellId, seriesId, userId, name, nameHash, description, appearance, tags,
+                 powerLevel, components, limitations, notes, lastUpdate);
 };
 
 struct SeriesSpellTagsTable : series_spell::repo::SeriesSpellTagsTableResult {
@@ -225,21 +192,9 @@ struct CompleteSeries {
   std::vector<SeriesSpellsTable> seriesSpells;
   std::vector<SeriesSpellTagsTable> seriesSpellTags;
 
-  static constexpr std::string_view record_name = "CompleteSeries";
-  static constexpr auto fields() {
-    using S = CompleteSeries;
-    return std::tuple{field("series", &S::series),
-                      field("seriesBooks", &S::seriesBooks),
-                      field("seriesCharacters", &S::seriesCharacters),
-                      field("seriesCharacterAttributes", &S::seriesCharacterAttributes),
-                      field("seriesWorlds", &S::seriesWorlds),
-                      field("seriesWorldElements", &S::seriesWorldElements),
-                      field("seriesLocations", &S::seriesLocations),
-                      field("seriesLocationElements", &S::seriesLocationElements),
-                      field("seriesLocationSubElements", &S::seriesLocationSubElements),
-                      field("seriesSpells", &S::seriesSpells),
-                      field("seriesSpellTags", &S::seriesSpellTags)};
-  }
+  VELKORA_RECORD(CompleteSeries, series, seriesBooks, seriesCharacters, seriesCharacterAttributes, seriesWorlds,
+                 seriesWorldElements, seriesLocations, seriesLocationElements, seriesLocationSubElements, seriesSpells,
+                 seriesSpellTags);
 };
 
 }  // namespace domains::series_exchange

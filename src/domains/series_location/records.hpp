@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::series_location {
-
-using helpers::json_record::field;
 
 // ---- the listing (plain texts) ----
 
@@ -25,11 +24,7 @@ struct SeriesLocationSubElementProps {
   std::string name;
   std::string description;
 
-  static constexpr std::string_view record_name = "SeriesLocationSubElementProps";
-  static constexpr auto fields() {
-    using P = SeriesLocationSubElementProps;
-    return std::tuple{field("id", &P::id), field("name", &P::name), field("description", &P::description)};
-  }
+  VELKORA_RECORD(SeriesLocationSubElementProps, id, name, description);
 };
 
 struct SeriesLocationElementProps {
@@ -38,12 +33,7 @@ struct SeriesLocationElementProps {
   std::string description;
   std::vector<SeriesLocationSubElementProps> subElements;
 
-  static constexpr std::string_view record_name = "SeriesLocationElementProps";
-  static constexpr auto fields() {
-    using P = SeriesLocationElementProps;
-    return std::tuple{field("id", &P::id), field("name", &P::name), field("description", &P::description),
-                      field("subElements", &P::subElements)};
-  }
+  VELKORA_RECORD(SeriesLocationElementProps, id, name, description, subElements);
 };
 
 struct SeriesLocationListProps {
@@ -51,31 +41,19 @@ struct SeriesLocationListProps {
   std::string name;
   std::vector<SeriesLocationElementProps> elements;
 
-  static constexpr std::string_view record_name = "SeriesLocationListProps";
-  static constexpr auto fields() {
-    using P = SeriesLocationListProps;
-    return std::tuple{field("id", &P::id), field("name", &P::name), field("elements", &P::elements)};
-  }
+  VELKORA_RECORD(SeriesLocationListProps, id, name, elements);
 };
 
 // ---- argument records ----
 
-struct GetSeriesLocationListData {
-  std::string seriesId;
-
-  static constexpr std::string_view record_name = "GetSeriesLocationListData";
-  static constexpr auto fields() { return std::tuple{field("seriesId", &GetSeriesLocationListData::seriesId)}; }
-};
+inline constexpr std::string_view get_series_location_list_name = "GetSeriesLocationListData";
+using GetSeriesLocationListData = SeriesIdArgument<get_series_location_list_name>;
 
 struct AddSeriesLocationSectionData {
   std::string seriesId;
   std::string name;
 
-  static constexpr std::string_view record_name = "AddSeriesLocationSectionData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &AddSeriesLocationSectionData::seriesId),
-                      field("name", &AddSeriesLocationSectionData::name)};
-  }
+  VELKORA_RECORD(AddSeriesLocationSectionData, seriesId, name);
 };
 
 struct AddSeriesLocationElementData {
@@ -83,12 +61,7 @@ struct AddSeriesLocationElementData {
   std::string name;
   std::optional<std::string> description;
 
-  static constexpr std::string_view record_name = "AddSeriesLocationElementData";
-  static constexpr auto fields() {
-    using D = AddSeriesLocationElementData;
-    return std::tuple{field("locationId", &D::locationId), field("name", &D::name),
-                      field("description", &D::description)};
-  }
+  VELKORA_RECORD(AddSeriesLocationElementData, locationId, name, description);
 };
 
 struct AddSeriesLocationSubElementData {
@@ -96,45 +69,28 @@ struct AddSeriesLocationSubElementData {
   std::string name;
   std::optional<std::string> description;
 
-  static constexpr std::string_view record_name = "AddSeriesLocationSubElementData";
-  static constexpr auto fields() {
-    using D = AddSeriesLocationSubElementData;
-    return std::tuple{field("elementId", &D::elementId), field("name", &D::name),
-                      field("description", &D::description)};
-  }
+  VELKORA_RECORD(AddSeriesLocationSubElementData, elementId, name, description);
 };
 
 struct DeleteSeriesLocationData {
   std::string locationId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesLocationData";
-  static constexpr auto fields() {
-    return std::tuple{field("locationId", &DeleteSeriesLocationData::locationId),
-                      field("deletedAt", &DeleteSeriesLocationData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesLocationData, locationId, deletedAt);
 };
 
 struct DeleteSeriesLocationElementData {
   std::string elementId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesLocationElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("elementId", &DeleteSeriesLocationElementData::elementId),
-                      field("deletedAt", &DeleteSeriesLocationElementData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesLocationElementData, elementId, deletedAt);
 };
 
 struct DeleteSeriesLocationSubElementData {
   std::string subElementId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesLocationSubElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("subElementId", &DeleteSeriesLocationSubElementData::subElementId),
-                      field("deletedAt", &DeleteSeriesLocationSubElementData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesLocationSubElementData, subElementId, deletedAt);
 };
 
 // ---- store rows ----
@@ -145,10 +101,7 @@ struct SeriesLocationResult {
 
   static constexpr std::string_view stored_in = "series_locations";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("loc_id", &SeriesLocationResult::loc_id),
-                      db::column("loc_name", &SeriesLocationResult::loc_name)};
-  }
+  VELKORA_COLUMNS(SeriesLocationResult, loc_id, loc_name);
 };
 
 struct SeriesLocationElementResult {
@@ -159,12 +112,7 @@ struct SeriesLocationElementResult {
 
   static constexpr std::string_view stored_in = "series_location_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SeriesLocationElementResult;
-    return std::tuple{db::column("element_id", &R::element_id), db::column("location_id", &R::location_id),
-                      db::column("element_name", &R::element_name),
-                      db::column("element_description", &R::element_description)};
-  }
+  VELKORA_COLUMNS(SeriesLocationElementResult, element_id, location_id, element_name, element_description);
 };
 
 struct SeriesLocationSubElementResult {
@@ -175,12 +123,7 @@ struct SeriesLocationSubElementResult {
 
   static constexpr std::string_view stored_in = "series_location_sub_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SeriesLocationSubElementResult;
-    return std::tuple{db::column("sub_element_id", &R::sub_element_id), db::column("element_id", &R::element_id),
-                      db::column("sub_elem_name", &R::sub_elem_name),
-                      db::column("sub_elem_description", &R::sub_elem_description)};
-  }
+  VELKORA_COLUMNS(SeriesLocationSubElementResult, sub_element_id, element_id, sub_elem_name, sub_elem_description);
 };
 
 struct SyncedSeriesLocationResult {
@@ -191,11 +134,7 @@ struct SyncedSeriesLocationResult {
 
   static constexpr std::string_view stored_in = "series_locations";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SyncedSeriesLocationResult;
-    return std::tuple{db::column("loc_id", &R::loc_id), db::column("series_id", &R::series_id),
-                      db::column("loc_name", &R::loc_name), db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesLocationResult, loc_id, series_id, loc_name, last_update);
 };
 
 struct SyncedSeriesLocationElementResult {
@@ -206,11 +145,7 @@ struct SyncedSeriesLocationElementResult {
 
   static constexpr std::string_view stored_in = "series_location_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SyncedSeriesLocationElementResult;
-    return std::tuple{db::column("element_id", &R::element_id), db::column("location_id", &R::location_id),
-                      db::column("element_name", &R::element_name), db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesLocationElementResult, element_id, location_id, element_name, last_update);
 };
 
 struct SyncedSeriesLocationSubElementResult {
@@ -221,11 +156,7 @@ struct SyncedSeriesLocationSubElementResult {
 
   static constexpr std::string_view stored_in = "series_location_sub_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = SyncedSeriesLocationSubElementResult;
-    return std::tuple{db::column("sub_element_id", &R::sub_element_id), db::column("element_id", &R::element_id),
-                      db::column("sub_elem_name", &R::sub_elem_name), db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesLocationSubElementResult, sub_element_id, element_id, sub_elem_name, last_update);
 };
 
 // Whole rows: the inserts, the upserts and the upload's reads.
@@ -238,13 +169,7 @@ struct SeriesLocationsTableResult {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "series_locations";
-  static constexpr auto columns() {
-    using R = SeriesLocationsTableResult;
-    return std::tuple{db::column("loc_id", &R::loc_id),       db::column("series_id", &R::series_id),
-                      db::column("user_id", &R::user_id),     db::column("loc_name", &R::loc_name),
-                      db::column("loc_original_name", &R::loc_original_name),
-                      db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesLocationsTableResult, loc_id, series_id, user_id, loc_name, loc_original_name, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -258,14 +183,8 @@ struct SeriesLocationElementsTableResult {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "series_location_elements";
-  static constexpr auto columns() {
-    using R = SeriesLocationElementsTableResult;
-    return std::tuple{db::column("element_id", &R::element_id),       db::column("location_id", &R::location_id),
-                      db::column("user_id", &R::user_id),             db::column("element_name", &R::element_name),
-                      db::column("original_name", &R::original_name),
-                      db::column("element_description", &R::element_description),
-                      db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesLocationElementsTableResult, element_id, location_id, user_id, element_name, original_name,
+                  element_description, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -279,14 +198,8 @@ struct SeriesLocationSubElementsTableResult {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "series_location_sub_elements";
-  static constexpr auto columns() {
-    using R = SeriesLocationSubElementsTableResult;
-    return std::tuple{db::column("sub_element_id", &R::sub_element_id), db::column("element_id", &R::element_id),
-                      db::column("user_id", &R::user_id),               db::column("sub_elem_name", &R::sub_elem_name),
-                      db::column("original_name", &R::original_name),
-                      db::column("sub_elem_description", &R::sub_elem_description),
-                      db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesLocationSubElementsTableResult, sub_element_id, element_id, user_id, sub_elem_name,
+                  original_name, sub_elem_description, last_update);
   static constexpr auto fields() { return columns(); }
 };
 

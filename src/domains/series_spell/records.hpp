@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "domains/spell/records.hpp"
+#include "domains/tag_records.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::series_spell {
-
-using helpers::json_record::field;
 
 // The values of a series spell as a caller sends them: only the name is
 // required.
@@ -32,15 +32,8 @@ struct SeriesSpellValues {
   std::optional<std::string> notes;
 
   static constexpr auto value_fields() {
-    using V = SeriesSpellValues;
-    return std::tuple{field("name", &V::name),
-                      field("description", &V::description),
-                      field("appearance", &V::appearance),
-                      field("tags", &V::tags),
-                      field("powerLevel", &V::powerLevel),
-                      field("components", &V::components),
-                      field("limitations", &V::limitations),
-                      field("notes", &V::notes)};
+    return VELKORA_FIELD_TUPLE(SeriesSpellValues, name, description, appearance, tags, powerLevel, components,
+                               limitations, notes);
   }
 };
 
@@ -51,7 +44,7 @@ struct AddSeriesSpellData : SeriesSpellValues {
 
   static constexpr std::string_view record_name = "AddSeriesSpellData";
   static constexpr auto fields() {
-    return std::tuple_cat(std::tuple{field("seriesId", &AddSeriesSpellData::seriesId)}, value_fields());
+    return std::tuple_cat(VELKORA_FIELD_TUPLE(AddSeriesSpellData, seriesId), value_fields());
   }
 };
 
@@ -60,7 +53,7 @@ struct UpdateSeriesSpellData : SeriesSpellValues {
 
   static constexpr std::string_view record_name = "UpdateSeriesSpellData";
   static constexpr auto fields() {
-    return std::tuple_cat(std::tuple{field("spellId", &UpdateSeriesSpellData::spellId)}, value_fields());
+    return std::tuple_cat(VELKORA_FIELD_TUPLE(UpdateSeriesSpellData, spellId), value_fields());
   }
 };
 
@@ -68,25 +61,16 @@ struct DeleteSeriesSpellData {
   std::string spellId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesSpellData";
-  static constexpr auto fields() {
-    return std::tuple{field("spellId", &DeleteSeriesSpellData::spellId),
-                      field("deletedAt", &DeleteSeriesSpellData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesSpellData, spellId, deletedAt);
 };
 
-struct GetSeriesSpellListData {
-  std::string seriesId;
-
-  static constexpr std::string_view record_name = "GetSeriesSpellListData";
-  static constexpr auto fields() { return std::tuple{field("seriesId", &GetSeriesSpellListData::seriesId)}; }
-};
+inline constexpr std::string_view get_series_spell_list_name = "GetSeriesSpellListData";
+using GetSeriesSpellListData = SeriesIdArgument<get_series_spell_list_name>;
 
 struct GetSeriesSpellDetailData {
   std::string spellId;
 
-  static constexpr std::string_view record_name = "GetSeriesSpellDetailData";
-  static constexpr auto fields() { return std::tuple{field("spellId", &GetSeriesSpellDetailData::spellId)}; }
+  VELKORA_RECORD(GetSeriesSpellDetailData, spellId);
 };
 
 struct AddSeriesSpellTagData {
@@ -94,35 +78,17 @@ struct AddSeriesSpellTagData {
   std::string name;
   std::optional<std::string> color;
 
-  static constexpr std::string_view record_name = "AddSeriesSpellTagData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &AddSeriesSpellTagData::seriesId), field("name", &AddSeriesSpellTagData::name),
-                      field("color", &AddSeriesSpellTagData::color)};
-  }
+  VELKORA_RECORD(AddSeriesSpellTagData, seriesId, name, color);
 };
 
-struct UpdateSeriesSpellTagData {
-  std::string tagId;
-  std::string name;
-  std::optional<std::string> color;
-
-  static constexpr std::string_view record_name = "UpdateSeriesSpellTagData";
-  static constexpr auto fields() {
-    return std::tuple{field("tagId", &UpdateSeriesSpellTagData::tagId),
-                      field("name", &UpdateSeriesSpellTagData::name),
-                      field("color", &UpdateSeriesSpellTagData::color)};
-  }
-};
+inline constexpr std::string_view update_series_spell_tag_name = "UpdateSeriesSpellTagData";
+using UpdateSeriesSpellTagData = TagUpdate<update_series_spell_tag_name>;
 
 struct DeleteSeriesSpellTagData {
   std::string tagId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesSpellTagData";
-  static constexpr auto fields() {
-    return std::tuple{field("tagId", &DeleteSeriesSpellTagData::tagId),
-                      field("deletedAt", &DeleteSeriesSpellTagData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesSpellTagData, tagId, deletedAt);
 };
 
 // ---- answers ----
@@ -133,35 +99,17 @@ struct SeriesSpellListProps {
   std::string description;  // whole: the series list cuts nothing
   std::vector<std::string> tags;
 
-  static constexpr std::string_view record_name = "SeriesSpellListProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SeriesSpellListProps::id), field("name", &SeriesSpellListProps::name),
-                      field("description", &SeriesSpellListProps::description),
-                      field("tags", &SeriesSpellListProps::tags)};
-  }
+  VELKORA_RECORD(SeriesSpellListProps, id, name, description, tags);
 };
 
-struct SeriesSpellTagProps {
-  std::string id;
-  std::string name;
-  std::optional<std::string> color;
-
-  static constexpr std::string_view record_name = "SeriesSpellTagProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SeriesSpellTagProps::id), field("name", &SeriesSpellTagProps::name),
-                      field("color", &SeriesSpellTagProps::color)};
-  }
-};
+inline constexpr std::string_view series_spell_tag_props_name = "SeriesSpellTagProps";
+using SeriesSpellTagProps = TagProps<series_spell_tag_props_name>;
 
 struct SeriesSpellListResponse {
   std::vector<SeriesSpellListProps> spells;
   std::vector<SeriesSpellTagProps> tags;
 
-  static constexpr std::string_view record_name = "SeriesSpellListResponse";
-  static constexpr auto fields() {
-    return std::tuple{field("spells", &SeriesSpellListResponse::spells),
-                      field("tags", &SeriesSpellListResponse::tags)};
-  }
+  VELKORA_RECORD(SeriesSpellListResponse, spells, tags);
 };
 
 struct SeriesSpellDetailProps {
@@ -175,26 +123,14 @@ struct SeriesSpellDetailProps {
   std::optional<std::string> limitations;
   std::optional<std::string> notes;
 
-  static constexpr std::string_view record_name = "SeriesSpellDetailProps";
-  static constexpr auto fields() {
-    using P = SeriesSpellDetailProps;
-    return std::tuple{field("id", &P::id),
-                      field("name", &P::name),
-                      field("description", &P::description),
-                      field("appearance", &P::appearance),
-                      field("tags", &P::tags),
-                      field("powerLevel", &P::powerLevel),
-                      field("components", &P::components),
-                      field("limitations", &P::limitations),
-                      field("notes", &P::notes)};
-  }
+  VELKORA_RECORD(SeriesSpellDetailProps, id, name, description, appearance, tags, powerLevel, components, limitations,
+                 notes);
 };
 
 }  // namespace domains::series_spell
 
 namespace domains::series_spell::repo {
 
-using db::column;
 using spell::SpellTexts;
 
 // A series spell as the list and the detail read it. A NULL text reads as
@@ -207,10 +143,7 @@ struct SeriesSpellResult : SpellTexts {
   static constexpr std::string_view stored_in = "series_spells";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(std::tuple{column("spell_id", &SeriesSpellResult::spell_id),
-                                     column("series_id", &SeriesSpellResult::series_id),
-                                     column("name", &SeriesSpellResult::name)},
-                          text_columns());
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SeriesSpellResult, spell_id, series_id, name), text_columns());
   }
 };
 
@@ -221,10 +154,7 @@ struct SeriesSpellTagResult {
 
   static constexpr std::string_view stored_in = "series_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("tag_id", &SeriesSpellTagResult::tag_id), column("name", &SeriesSpellTagResult::name),
-                      column("color", &SeriesSpellTagResult::color)};
-  }
+  VELKORA_COLUMNS(SeriesSpellTagResult, tag_id, name, color);
 };
 
 // A whole series_spells row, as exchanged with the server.
@@ -238,11 +168,8 @@ struct SeriesSpellsTableResult : SpellTexts {
 
   static constexpr std::string_view stored_in = "series_spells";
   static constexpr auto columns() {
-    using T = SeriesSpellsTableResult;
-    return std::tuple_cat(std::tuple{column("spell_id", &T::spell_id), column("series_id", &T::series_id),
-                                     column("user_id", &T::user_id), column("name", &T::name),
-                                     column("name_hash", &T::name_hash)},
-                          text_columns(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SeriesSpellsTableResult, spell_id, series_id, user_id, name, name_hash),
+                          text_columns(), VELKORA_COLUMN_TUPLE(SeriesSpellsTableResult, last_update));
   }
 };
 
@@ -257,13 +184,7 @@ struct SeriesSpellTagsTableResult {
   std::int64_t last_update = 0;
 
   static constexpr std::string_view stored_in = "series_spell_tags";
-  static constexpr auto columns() {
-    using T = SeriesSpellTagsTableResult;
-    return std::tuple{column("tag_id", &T::tag_id),           column("series_id", &T::series_id),
-                      column("user_id", &T::user_id),         column("name", &T::name),
-                      column("hashed_name", &T::hashed_name), column("color", &T::color),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesSpellTagsTableResult, tag_id, series_id, user_id, name, hashed_name, color, last_update);
 };
 
 // What a local edit rewrites: everything but the id, the series and the owner.
@@ -276,8 +197,8 @@ struct SeriesSpellUpdate : SpellTexts {
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple_cat(
-        std::tuple{column("name", &SeriesSpellUpdate::name), column("name_hash", &SeriesSpellUpdate::name_hash)},
-        text_columns(), std::tuple{column("last_update", &SeriesSpellUpdate::last_update)});
+        VELKORA_COLUMN_TUPLE(SeriesSpellUpdate, name, name_hash),
+        text_columns(), VELKORA_COLUMN_TUPLE(SeriesSpellUpdate, last_update));
   }
 };
 
@@ -289,8 +210,8 @@ struct SeriesSpellSyncUpdate : SpellTexts {
   static constexpr std::string_view stored_in = "series_spells";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(std::tuple{column("name", &SeriesSpellSyncUpdate::name)}, text_columns(),
-                          std::tuple{column("last_update", &SeriesSpellSyncUpdate::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SeriesSpellSyncUpdate, name), text_columns(),
+                          VELKORA_COLUMN_TUPLE(SeriesSpellSyncUpdate, last_update));
   }
 };
 
@@ -302,12 +223,7 @@ struct SeriesSpellTagUpdate {
 
   static constexpr std::string_view stored_in = "series_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("name", &SeriesSpellTagUpdate::name),
-                      column("hashed_name", &SeriesSpellTagUpdate::hashed_name),
-                      column("color", &SeriesSpellTagUpdate::color),
-                      column("last_update", &SeriesSpellTagUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesSpellTagUpdate, name, hashed_name, color, last_update);
 };
 
 struct SeriesSpellTagSyncUpdate {
@@ -317,11 +233,7 @@ struct SeriesSpellTagSyncUpdate {
 
   static constexpr std::string_view stored_in = "series_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("name", &SeriesSpellTagSyncUpdate::name),
-                      column("color", &SeriesSpellTagSyncUpdate::color),
-                      column("last_update", &SeriesSpellTagSyncUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesSpellTagSyncUpdate, name, color, last_update);
 };
 
 // The summaries the synchronisation compares (names as stored).
@@ -333,12 +245,7 @@ struct SyncedSeriesSpellResult {
 
   static constexpr std::string_view stored_in = "series_spells";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("spell_id", &SyncedSeriesSpellResult::spell_id),
-                      column("series_id", &SyncedSeriesSpellResult::series_id),
-                      column("name", &SyncedSeriesSpellResult::name),
-                      column("last_update", &SyncedSeriesSpellResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesSpellResult, spell_id, series_id, name, last_update);
 };
 
 struct SyncedSeriesSpellTagResult {
@@ -349,12 +256,7 @@ struct SyncedSeriesSpellTagResult {
 
   static constexpr std::string_view stored_in = "series_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("tag_id", &SyncedSeriesSpellTagResult::tag_id),
-                      column("series_id", &SyncedSeriesSpellTagResult::series_id),
-                      column("name", &SyncedSeriesSpellTagResult::name),
-                      column("last_update", &SyncedSeriesSpellTagResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesSpellTagResult, tag_id, series_id, name, last_update);
 };
 
 }  // namespace domains::series_spell::repo

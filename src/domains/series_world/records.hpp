@@ -13,24 +13,19 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "domains/world/records.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::series_world {
 
-using helpers::json_record::field;
-
 struct SeriesWorldElementProps {
   std::string id;
   std::string name;
   std::string description;
 
-  static constexpr std::string_view record_name = "SeriesWorldElementProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SeriesWorldElementProps::id), field("name", &SeriesWorldElementProps::name),
-                      field("description", &SeriesWorldElementProps::description)};
-  }
+  VELKORA_RECORD(SeriesWorldElementProps, id, name, description);
 };
 
 struct SeriesWorldListProps : world::WorldSheet<SeriesWorldElementProps> {
@@ -43,42 +38,26 @@ struct SeriesWorldUpdateProps {
   std::string name;
   std::optional<std::string> history, politics, economy, religion, languages;
 
-  static constexpr std::string_view record_name = "SeriesWorldUpdateProps";
-  static constexpr auto fields() {
-    using P = SeriesWorldUpdateProps;
-    return std::tuple{field("name", &P::name),         field("history", &P::history),
-                      field("politics", &P::politics), field("economy", &P::economy),
-                      field("religion", &P::religion), field("languages", &P::languages)};
-  }
+  VELKORA_RECORD(SeriesWorldUpdateProps, name, history, politics, economy, religion, languages);
 };
 
 // ---- argument records ----
 
-struct GetSeriesWorldListData {
-  std::string seriesId;
-
-  static constexpr std::string_view record_name = "GetSeriesWorldListData";
-  static constexpr auto fields() { return std::tuple{field("seriesId", &GetSeriesWorldListData::seriesId)}; }
-};
+inline constexpr std::string_view get_series_world_list_name = "GetSeriesWorldListData";
+using GetSeriesWorldListData = SeriesIdArgument<get_series_world_list_name>;
 
 struct AddSeriesWorldData {
   std::string seriesId;
   std::string name;
 
-  static constexpr std::string_view record_name = "AddSeriesWorldData";
-  static constexpr auto fields() {
-    return std::tuple{field("seriesId", &AddSeriesWorldData::seriesId), field("name", &AddSeriesWorldData::name)};
-  }
+  VELKORA_RECORD(AddSeriesWorldData, seriesId, name);
 };
 
 struct UpdateSeriesWorldData {
   std::string worldId;
   SeriesWorldUpdateProps world;
 
-  static constexpr std::string_view record_name = "UpdateSeriesWorldData";
-  static constexpr auto fields() {
-    return std::tuple{field("worldId", &UpdateSeriesWorldData::worldId), field("world", &UpdateSeriesWorldData::world)};
-  }
+  VELKORA_RECORD(UpdateSeriesWorldData, worldId, world);
 };
 
 struct AddSeriesWorldElementData {
@@ -87,30 +66,20 @@ struct AddSeriesWorldElementData {
   std::string name;
   std::optional<std::string> description;
 
-  static constexpr std::string_view record_name = "AddSeriesWorldElementData";
-  static constexpr auto fields() {
-    using D = AddSeriesWorldElementData;
-    return std::tuple{field("worldId", &D::worldId), field("elementType", &D::elementType), field("name", &D::name),
-                      field("description", &D::description)};
-  }
+  VELKORA_RECORD(AddSeriesWorldElementData, worldId, elementType, name, description);
 };
 
 struct DeleteSeriesWorldElementData {
   std::string elementId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSeriesWorldElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("elementId", &DeleteSeriesWorldElementData::elementId),
-                      field("deletedAt", &DeleteSeriesWorldElementData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSeriesWorldElementData, elementId, deletedAt);
 };
 
 }  // namespace domains::series_world
 
 namespace domains::series_world::repo {
 
-using db::column;
 using world::repo::WorldElementColumns;
 using world::repo::WorldTextColumns;
 
@@ -123,20 +92,8 @@ struct SeriesWorldResult {
   std::optional<std::string> element_id, element_name, element_description;
   std::optional<std::int64_t> element_type;
 
-  static constexpr auto columns() {
-    using Q = SeriesWorldResult;
-    return std::tuple{column("world_id", &Q::world_id),
-                      column("world_name", &Q::world_name),
-                      column("history", &Q::history),
-                      column("politics", &Q::politics),
-                      column("economy", &Q::economy),
-                      column("religion", &Q::religion),
-                      column("languages", &Q::languages),
-                      column("element_id", &Q::element_id),
-                      column("element_name", &Q::element_name),
-                      column("element_description", &Q::element_description),
-                      column("element_type", &Q::element_type)};
-  }
+  VELKORA_COLUMNS(SeriesWorldResult, world_id, world_name, history, politics, economy, religion, languages, element_id,
+                  element_name, element_description, element_type);
 };
 
 // A whole series_worlds row.
@@ -148,11 +105,9 @@ struct SeriesWorldsTableResult : WorldTextColumns {
 
   static constexpr std::string_view stored_in = "series_worlds";
   static constexpr auto columns() {
-    using T = SeriesWorldsTableResult;
-    return std::tuple_cat(std::tuple{column("world_id", &T::world_id), column("series_id", &T::series_id),
-                                     column("user_id", &T::user_id), column("name", &T::name),
-                                     column("hashed_name", &T::hashed_name)},
-                          text_columns(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SeriesWorldsTableResult, world_id, series_id, user_id, name,
+                                               hashed_name),
+                          text_columns(), VELKORA_COLUMN_TUPLE(SeriesWorldsTableResult, last_update));
   }
 };
 
@@ -167,12 +122,7 @@ struct NewSeriesWorldRow {
 
   static constexpr std::string_view stored_in = "series_worlds";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = NewSeriesWorldRow;
-    return std::tuple{column("world_id", &T::world_id), column("user_id", &T::user_id),
-                      column("series_id", &T::series_id), column("name", &T::name),
-                      column("hashed_name", &T::hashed_name), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(NewSeriesWorldRow, world_id, user_id, series_id, name, hashed_name, last_update);
 };
 
 // What the service's update rewrites.
@@ -182,9 +132,8 @@ struct SeriesWorldSheetUpdate : WorldTextColumns {
   static constexpr std::string_view stored_in = "series_worlds";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    using T = SeriesWorldSheetUpdate;
-    return std::tuple_cat(std::tuple{column("name", &T::name), column("hashed_name", &T::hashed_name)},
-                          text_columns(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SeriesWorldSheetUpdate, name, hashed_name),
+                          text_columns(), VELKORA_COLUMN_TUPLE(SeriesWorldSheetUpdate, last_update));
   }
 };
 
@@ -196,13 +145,7 @@ struct SeriesWorldSyncUpdate {
 
   static constexpr std::string_view stored_in = "series_worlds";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SeriesWorldSyncUpdate;
-    return std::tuple{column("name", &T::name),         column("history", &T::history),
-                      column("politics", &T::politics), column("economy", &T::economy),
-                      column("religion", &T::religion), column("languages", &T::languages),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesWorldSyncUpdate, name, history, politics, economy, religion, languages, last_update);
 };
 
 struct SeriesWorldElementsTableResult : WorldElementColumns {
@@ -218,11 +161,7 @@ struct SeriesWorldElementSyncUpdate {
 
   static constexpr std::string_view stored_in = "series_world_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SeriesWorldElementSyncUpdate;
-    return std::tuple{column("name", &T::name), column("description", &T::description),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SeriesWorldElementSyncUpdate, name, description, last_update);
 };
 
 struct SyncedSeriesWorldResult {
@@ -233,11 +172,7 @@ struct SyncedSeriesWorldResult {
 
   static constexpr std::string_view stored_in = "series_worlds";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedSeriesWorldResult;
-    return std::tuple{column("world_id", &T::world_id), column("series_id", &T::series_id),
-                      column("name", &T::name), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesWorldResult, world_id, series_id, name, last_update);
 };
 
 struct SyncedSeriesWorldElementResult {
@@ -248,11 +183,7 @@ struct SyncedSeriesWorldElementResult {
 
   static constexpr std::string_view stored_in = "series_world_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedSeriesWorldElementResult;
-    return std::tuple{column("element_id", &T::element_id), column("world_id", &T::world_id),
-                      column("name", &T::name), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSeriesWorldElementResult, element_id, world_id, name, last_update);
 };
 
 }  // namespace domains::series_world::repo

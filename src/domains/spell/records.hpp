@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
+#include "domains/tag_records.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::spell {
-
-using helpers::json_record::field;
 
 // A spell as the interface writes it; its id travels beside it.
 struct SpellData {
@@ -30,62 +30,36 @@ struct SpellData {
   std::optional<std::string> notes;
   std::optional<std::string> seriesSpellId;
 
-  static constexpr std::string_view record_name = "SpellData";
-  static constexpr auto fields() {
-    using S = SpellData;
-    return std::tuple{field("name", &S::name),
-                      field("description", &S::description),
-                      field("appearance", &S::appearance),
-                      field("tags", &S::tags),
-                      field("powerLevel", &S::powerLevel),
-                      field("components", &S::components),
-                      field("limitations", &S::limitations),
-                      field("notes", &S::notes),
-                      field("seriesSpellId", &S::seriesSpellId)};
-  }
+  VELKORA_RECORD(SpellData, name, description, appearance, tags, powerLevel, components, limitations, notes,
+                 seriesSpellId);
 };
 
 // ---- argument records ----
 
-struct GetSpellListData {
-  std::string bookId;
+inline constexpr std::string_view get_spell_list_name = "GetSpellListData";
+using GetSpellListData = BookIdArgument<get_spell_list_name>;
 
-  static constexpr std::string_view record_name = "GetSpellListData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetSpellListData::bookId)}; }
-};
-
-struct GetSpellTagsData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "GetSpellTagsData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetSpellTagsData::bookId)}; }
-};
+inline constexpr std::string_view get_spell_tags_name = "GetSpellTagsData";
+using GetSpellTagsData = BookIdArgument<get_spell_tags_name>;
 
 struct GetSpellDetailData {
   std::string spellId;
 
-  static constexpr std::string_view record_name = "GetSpellDetailData";
-  static constexpr auto fields() { return std::tuple{field("spellId", &GetSpellDetailData::spellId)}; }
+  VELKORA_RECORD(GetSpellDetailData, spellId);
 };
 
 struct CreateSpellData {
   std::string bookId;
   SpellData spell;
 
-  static constexpr std::string_view record_name = "CreateSpellData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &CreateSpellData::bookId), field("spell", &CreateSpellData::spell)};
-  }
+  VELKORA_RECORD(CreateSpellData, bookId, spell);
 };
 
 struct UpdateSpellData {
   std::string spellId;
   SpellData spell;
 
-  static constexpr std::string_view record_name = "UpdateSpellData";
-  static constexpr auto fields() {
-    return std::tuple{field("spellId", &UpdateSpellData::spellId), field("spell", &UpdateSpellData::spell)};
-  }
+  VELKORA_RECORD(UpdateSpellData, spellId, spell);
 };
 
 struct DeleteSpellData {
@@ -93,11 +67,7 @@ struct DeleteSpellData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSpellData";
-  static constexpr auto fields() {
-    return std::tuple{field("spellId", &DeleteSpellData::spellId), field("bookId", &DeleteSpellData::bookId),
-                      field("deletedAt", &DeleteSpellData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSpellData, spellId, bookId, deletedAt);
 };
 
 struct CreateSpellTagData {
@@ -106,35 +76,18 @@ struct CreateSpellTagData {
   std::optional<std::string> color;
   std::optional<std::string> id;
 
-  static constexpr std::string_view record_name = "CreateSpellTagData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &CreateSpellTagData::bookId), field("name", &CreateSpellTagData::name),
-                      field("color", &CreateSpellTagData::color), field("id", &CreateSpellTagData::id)};
-  }
+  VELKORA_RECORD(CreateSpellTagData, bookId, name, color, id);
 };
 
-struct UpdateSpellTagData {
-  std::string tagId;
-  std::string name;
-  std::optional<std::string> color;
-
-  static constexpr std::string_view record_name = "UpdateSpellTagData";
-  static constexpr auto fields() {
-    return std::tuple{field("tagId", &UpdateSpellTagData::tagId), field("name", &UpdateSpellTagData::name),
-                      field("color", &UpdateSpellTagData::color)};
-  }
-};
+inline constexpr std::string_view update_spell_tag_name = "UpdateSpellTagData";
+using UpdateSpellTagData = TagUpdate<update_spell_tag_name>;
 
 struct DeleteSpellTagData {
   std::string tagId;
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "DeleteSpellTagData";
-  static constexpr auto fields() {
-    return std::tuple{field("tagId", &DeleteSpellTagData::tagId), field("bookId", &DeleteSpellTagData::bookId),
-                      field("deletedAt", &DeleteSpellTagData::deletedAt)};
-  }
+  VELKORA_RECORD(DeleteSpellTagData, tagId, bookId, deletedAt);
 };
 
 // ---- answers ----
@@ -151,33 +104,12 @@ struct SpellProps {
   std::optional<std::string> notes;
   std::optional<std::string> seriesSpellId;
 
-  static constexpr std::string_view record_name = "SpellProps";
-  static constexpr auto fields() {
-    using P = SpellProps;
-    return std::tuple{field("id", &P::id),
-                      field("name", &P::name),
-                      field("description", &P::description),
-                      field("appearance", &P::appearance),
-                      field("tags", &P::tags),
-                      field("powerLevel", &P::powerLevel),
-                      field("components", &P::components),
-                      field("limitations", &P::limitations),
-                      field("notes", &P::notes),
-                      field("seriesSpellId", &P::seriesSpellId)};
-  }
+  VELKORA_RECORD(SpellProps, id, name, description, appearance, tags, powerLevel, components, limitations, notes,
+                 seriesSpellId);
 };
 
-struct SpellTagProps {
-  std::string id;
-  std::string name;
-  std::optional<std::string> color;
-
-  static constexpr std::string_view record_name = "SpellTagProps";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SpellTagProps::id), field("name", &SpellTagProps::name),
-                      field("color", &SpellTagProps::color)};
-  }
-};
+inline constexpr std::string_view spell_tag_props_name = "SpellTagProps";
+using SpellTagProps = TagProps<spell_tag_props_name>;
 
 // A spell in the book's list: the description as its list preview, the
 // tag ids resolved to the book's tags.
@@ -188,12 +120,7 @@ struct SpellListItem {
   std::vector<SpellTagProps> tags;
   std::optional<std::string> seriesSpellId;
 
-  static constexpr std::string_view record_name = "SpellListItem";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &SpellListItem::id), field("name", &SpellListItem::name),
-                      field("description", &SpellListItem::description), field("tags", &SpellListItem::tags),
-                      field("seriesSpellId", &SpellListItem::seriesSpellId)};
-  }
+  VELKORA_RECORD(SpellListItem, id, name, description, tags, seriesSpellId);
 };
 
 struct SpellListResponse {
@@ -201,11 +128,7 @@ struct SpellListResponse {
   std::vector<SpellListItem> spells;
   std::vector<SpellTagProps> tags;
 
-  static constexpr std::string_view record_name = "SpellListResponse";
-  static constexpr auto fields() {
-    return std::tuple{field("enabled", &SpellListResponse::enabled), field("spells", &SpellListResponse::spells),
-                      field("tags", &SpellListResponse::tags)};
-  }
+  VELKORA_RECORD(SpellListResponse, enabled, spells, tags);
 };
 
 // ---- store rows (texts as stored: every user text is cipher) ----
@@ -216,20 +139,13 @@ struct SpellTexts {
   std::optional<std::string> description, appearance, tags, power_level, components, limitations, notes;
 
   static constexpr auto text_columns() {
-    using T = SpellTexts;
-    using db::column;
-    return std::tuple{column("description", &T::description), column("appearance", &T::appearance),
-                      column("tags", &T::tags),               column("power_level", &T::power_level),
-                      column("components", &T::components),   column("limitations", &T::limitations),
-                      column("notes", &T::notes)};
+    return VELKORA_COLUMN_TUPLE(SpellTexts, description, appearance, tags, power_level, components, limitations, notes);
   }
 };
 
 }  // namespace domains::spell
 
 namespace domains::spell::repo {
-
-using db::column;
 
 // A spell as the list and the detail read it.
 struct SpellResult : SpellTexts {
@@ -242,9 +158,8 @@ struct SpellResult : SpellTexts {
   static constexpr bool partial = true;
   static constexpr auto columns() {
     return std::tuple_cat(
-        std::tuple{column("spell_id", &SpellResult::spell_id), column("book_id", &SpellResult::book_id),
-                   column("name", &SpellResult::name)},
-        text_columns(), std::tuple{column("series_spell_id", &SpellResult::series_spell_id)});
+        VELKORA_COLUMN_TUPLE(SpellResult, spell_id, book_id, name),
+        text_columns(), VELKORA_COLUMN_TUPLE(SpellResult, series_spell_id));
   }
 };
 
@@ -262,11 +177,8 @@ struct BookSpellsTable : SpellTexts {
   static constexpr std::string_view stored_in = "book_spells";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    using T = BookSpellsTable;
-    return std::tuple_cat(std::tuple{column("spell_id", &T::spell_id), column("book_id", &T::book_id),
-                                     column("user_id", &T::user_id), column("name", &T::name),
-                                     column("name_hash", &T::name_hash)},
-                          text_columns(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(BookSpellsTable, spell_id, book_id, user_id, name, name_hash),
+                          text_columns(), VELKORA_COLUMN_TUPLE(BookSpellsTable, last_update));
   }
   static constexpr auto fields() { return columns(); }
 };
@@ -277,8 +189,7 @@ struct NewBookSpellRow : BookSpellsTable {
 
   static constexpr bool partial = false;
   static constexpr auto columns() {
-    return std::tuple_cat(BookSpellsTable::columns(),
-                          std::tuple{column("series_spell_id", &NewBookSpellRow::series_spell_id)});
+    return std::tuple_cat(BookSpellsTable::columns(), VELKORA_COLUMN_TUPLE(NewBookSpellRow, series_spell_id));
   }
 };
 
@@ -292,8 +203,8 @@ struct SpellUpdate : SpellTexts {
   static constexpr std::string_view stored_in = "book_spells";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    return std::tuple_cat(std::tuple{column("name", &SpellUpdate::name), column("name_hash", &SpellUpdate::name_hash)},
-                          text_columns(), std::tuple{column("last_update", &SpellUpdate::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(SpellUpdate, name, name_hash),
+                          text_columns(), VELKORA_COLUMN_TUPLE(SpellUpdate, last_update));
   }
 };
 
@@ -302,10 +213,9 @@ struct LinkedSpellUpdate : SpellUpdate {
 
   static constexpr auto columns() {
     return std::tuple_cat(
-        std::tuple{column("name", &LinkedSpellUpdate::name), column("name_hash", &LinkedSpellUpdate::name_hash)},
+        VELKORA_COLUMN_TUPLE(LinkedSpellUpdate, name, name_hash),
         text_columns(),
-        std::tuple{column("series_spell_id", &LinkedSpellUpdate::series_spell_id),
-                   column("last_update", &LinkedSpellUpdate::last_update)});
+        VELKORA_COLUMN_TUPLE(LinkedSpellUpdate, series_spell_id, last_update));
   }
 };
 
@@ -315,9 +225,7 @@ struct SpellTagsUpdate {
 
   static constexpr std::string_view stored_in = "book_spells";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("tags", &SpellTagsUpdate::tags), column("last_update", &SpellTagsUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(SpellTagsUpdate, tags, last_update);
 };
 
 // A spell as the synchronisation summary lists it (the name as stored).
@@ -329,11 +237,7 @@ struct SyncedSpellResult {
 
   static constexpr std::string_view stored_in = "book_spells";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("spell_id", &SyncedSpellResult::spell_id), column("book_id", &SyncedSpellResult::book_id),
-                      column("name", &SyncedSpellResult::name),
-                      column("last_update", &SyncedSpellResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSpellResult, spell_id, book_id, name, last_update);
 };
 
 }  // namespace domains::spell::repo

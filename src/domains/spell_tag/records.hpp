@@ -12,8 +12,6 @@
 
 namespace domains::spell_tag::repo {
 
-using db::column;
-
 // A tag as the lists read it.
 struct SpellTagResult {
   std::string tag_id;
@@ -23,10 +21,7 @@ struct SpellTagResult {
 
   static constexpr std::string_view stored_in = "book_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("tag_id", &SpellTagResult::tag_id), column("book_id", &SpellTagResult::book_id),
-                      column("name", &SpellTagResult::name), column("color", &SpellTagResult::color)};
-  }
+  VELKORA_COLUMNS(SpellTagResult, tag_id, book_id, name, color);
 };
 
 // A whole row, as exchanged with the server.
@@ -41,13 +36,7 @@ struct BookSpellTagsTable {
 
   static constexpr std::string_view record_name = "BookSpellTagsTable";
   static constexpr std::string_view stored_in = "book_spell_tags";
-  static constexpr auto columns() {
-    using T = BookSpellTagsTable;
-    return std::tuple{column("tag_id", &T::tag_id),       column("book_id", &T::book_id),
-                      column("user_id", &T::user_id),     column("name", &T::name),
-                      column("name_hash", &T::name_hash), column("color", &T::color),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(BookSpellTagsTable, tag_id, book_id, user_id, name, name_hash, color, last_update);
   static constexpr auto fields() { return columns(); }
 };
 
@@ -60,10 +49,7 @@ struct SpellTagUpdate {
 
   static constexpr std::string_view stored_in = "book_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("name", &SpellTagUpdate::name), column("name_hash", &SpellTagUpdate::name_hash),
-                      column("color", &SpellTagUpdate::color), column("last_update", &SpellTagUpdate::last_update)};
-  }
+  VELKORA_COLUMNS(SpellTagUpdate, name, name_hash, color, last_update);
 };
 
 // A tag as the synchronisation summary lists it (the name as stored).
@@ -75,11 +61,7 @@ struct SyncedSpellTagResult {
 
   static constexpr std::string_view stored_in = "book_spell_tags";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("tag_id", &SyncedSpellTagResult::tag_id),
-                      column("book_id", &SyncedSpellTagResult::book_id), column("name", &SyncedSpellTagResult::name),
-                      column("last_update", &SyncedSpellTagResult::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedSpellTagResult, tag_id, book_id, name, last_update);
 };
 
 }  // namespace domains::spell_tag::repo

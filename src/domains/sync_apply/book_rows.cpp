@@ -72,13 +72,7 @@ struct ContentRewrite {
 
   static constexpr std::string_view stored_in = "book_chapter_content";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using R = ContentRewrite;
-    return std::tuple{db::column("content_id", &R::content_id), db::column("chapter_id", &R::chapter_id),
-                      db::column("author_id", &R::author_id),   db::column("version", &R::version),
-                      db::column("content", &R::content),       db::column("words_count", &R::words_count),
-                      db::column("last_update", &R::last_update)};
-  }
+  VELKORA_COLUMNS(ContentRewrite, content_id, chapter_id, author_id, version, content, words_count, last_update);
 };
 
 Result<bool> rewrite_content(const ex::Context& context, Content& row, const std::string& local_id) {

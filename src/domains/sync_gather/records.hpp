@@ -37,33 +37,9 @@ struct BookSyncCompare {
   std::vector<std::string> notes;
   std::vector<std::string> noteTags;
 
-  static constexpr std::string_view record_name = "BookSyncCompare";
-  static constexpr auto fields() {
-    using C = BookSyncCompare;
-    using helpers::json_record::field;
-    return std::tuple{field("id", &C::id),
-                      field("chapters", &C::chapters),
-                      field("chapterContents", &C::chapterContents),
-                      field("chapterInfos", &C::chapterInfos),
-                      field("characters", &C::characters),
-                      field("characterAttributes", &C::characterAttributes),
-                      field("locations", &C::locations),
-                      field("locationElements", &C::locationElements),
-                      field("locationSubElements", &C::locationSubElements),
-                      field("worlds", &C::worlds),
-                      field("worldElements", &C::worldElements),
-                      field("incidents", &C::incidents),
-                      field("plotPoints", &C::plotPoints),
-                      field("issues", &C::issues),
-                      field("actSummaries", &C::actSummaries),
-                      field("guideLine", &C::guideLine),
-                      field("aiGuideLine", &C::aiGuideLine),
-                      field("bookTools", &C::bookTools),
-                      field("spells", &C::spells),
-                      field("spellTags", &C::spellTags),
-                      field("notes", &C::notes),
-                      field("noteTags", &C::noteTags)};
-  }
+  VELKORA_RECORD(BookSyncCompare, id, chapters, chapterContents, chapterInfos, characters, characterAttributes,
+                 locations, locationElements, locationSubElements, worlds, worldElements, incidents, plotPoints, issues,
+                 actSummaries, guideLine, aiGuideLine, bookTools, spells, spellTags, notes, noteTags);
 };
 
 }  // namespace domains::sync_gather

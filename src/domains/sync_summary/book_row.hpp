@@ -19,11 +19,7 @@ struct SyncedBookRow {
 
   static constexpr std::string_view stored_in = "velk_books";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{db::column("book_id", &SyncedBookRow::book_id), db::column("title", &SyncedBookRow::title),
-                      db::column("sub_title", &SyncedBookRow::sub_title),
-                      db::column("last_update", &SyncedBookRow::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedBookRow, book_id, title, sub_title, last_update);
 };
 
 }  // namespace domains::sync_summary

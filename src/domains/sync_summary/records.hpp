@@ -24,7 +24,7 @@ struct Stamp {
   std::int64_t lastUpdate = 0;
 
   static constexpr std::string_view record_name = Name;
-  static constexpr auto fields() { return std::tuple{field("id", &Stamp::id), field("lastUpdate", &Stamp::lastUpdate)}; }
+  VELKORA_FIELDS(Stamp, id, lastUpdate);
 };
 
 // A record with its plain display name ("" when it does not decrypt).
@@ -35,9 +35,7 @@ struct Named {
   std::int64_t lastUpdate = 0;
 
   static constexpr std::string_view record_name = Name;
-  static constexpr auto fields() {
-    return std::tuple{field("id", &Named::id), field("name", &Named::name), field("lastUpdate", &Named::lastUpdate)};
-  }
+  VELKORA_FIELDS(Named, id, name, lastUpdate);
 };
 
 // A named record over one list of children.
@@ -125,12 +123,7 @@ struct SyncedChapterFull {
   std::vector<SyncedChapterContent> contents;  // every version of the text
   std::optional<SyncedChapterInfo> info;       // the first info row read
 
-  static constexpr std::string_view record_name = "SyncedChapterFull";
-  static constexpr auto fields() {
-    using C = SyncedChapterFull;
-    return std::tuple{field("id", &C::id), field("name", &C::name), field("lastUpdate", &C::lastUpdate),
-                      field("contents", &C::contents), field("info", &C::info)};
-  }
+  VELKORA_RECORD(SyncedChapterFull, id, name, lastUpdate, contents, info);
 };
 
 // The stamp of a guideline row (both guidelines have this shape).
@@ -139,7 +132,7 @@ struct GuideLineStamp {
   std::int64_t lastUpdate = 0;
 
   static constexpr std::string_view record_name = Name;
-  static constexpr auto fields() { return std::tuple{field("lastUpdate", &GuideLineStamp::lastUpdate)}; }
+  VELKORA_FIELDS(GuideLineStamp, lastUpdate);
 };
 namespace names {
 inline constexpr std::string_view guide_line = "SyncedGuideLine";
@@ -157,13 +150,8 @@ struct SyncedBookTools {
   bool spellsEnabled = false;
   bool notesEnabled = false;
 
-  static constexpr std::string_view record_name = "SyncedBookTools";
-  static constexpr auto fields() {
-    using T = SyncedBookTools;
-    return std::tuple{field("lastUpdate", &T::lastUpdate), field("charactersEnabled", &T::charactersEnabled),
-                      field("worldsEnabled", &T::worldsEnabled), field("locationsEnabled", &T::locationsEnabled),
-                      field("spellsEnabled", &T::spellsEnabled), field("notesEnabled", &T::notesEnabled)};
-  }
+  VELKORA_RECORD(SyncedBookTools, lastUpdate, charactersEnabled, worldsEnabled, locationsEnabled, spellsEnabled,
+                 notesEnabled);
 };
 
 struct SyncedBookFull {
@@ -187,29 +175,9 @@ struct SyncedBookFull {
   std::vector<SyncedNote> notes;
   std::vector<SyncedNoteTag> noteTags;
 
-  static constexpr std::string_view record_name = "SyncedBookFull";
-  static constexpr auto fields() {
-    using B = SyncedBookFull;
-    return std::tuple{field("id", &B::id),
-                      field("title", &B::title),
-                      field("subTitle", &B::subTitle),
-                      field("lastUpdate", &B::lastUpdate),
-                      field("chapters", &B::chapters),
-                      field("characters", &B::characters),
-                      field("locations", &B::locations),
-                      field("worlds", &B::worlds),
-                      field("incidents", &B::incidents),
-                      field("plotPoints", &B::plotPoints),
-                      field("issues", &B::issues),
-                      field("actSummaries", &B::actSummaries),
-                      field("guideLine", &B::guideLine),
-                      field("aiGuideLine", &B::aiGuideLine),
-                      field("bookTools", &B::bookTools),
-                      field("spells", &B::spells),
-                      field("spellTags", &B::spellTags),
-                      field("notes", &B::notes),
-                      field("noteTags", &B::noteTags)};
-  }
+  VELKORA_RECORD(SyncedBookFull, id, title, subTitle, lastUpdate, chapters, characters, locations, worlds, incidents,
+                 plotPoints, issues, actSummaries, guideLine, aiGuideLine, bookTools, spells, spellTags, notes,
+                 noteTags);
 };
 
 // A book of the series, known by its id within the series.
@@ -218,11 +186,7 @@ struct SyncedSeriesBook {
   std::int64_t order = 0;
   std::int64_t lastUpdate = 0;
 
-  static constexpr std::string_view record_name = "SyncedSeriesBook";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &SyncedSeriesBook::bookId), field("order", &SyncedSeriesBook::order),
-                      field("lastUpdate", &SyncedSeriesBook::lastUpdate)};
-  }
+  VELKORA_RECORD(SyncedSeriesBook, bookId, order, lastUpdate);
 };
 
 struct SyncedSeries {
@@ -239,16 +203,8 @@ struct SyncedSeries {
   std::vector<SyncedNote> notes;
   std::vector<SyncedNoteTag> noteTags;
 
-  static constexpr std::string_view record_name = "SyncedSeries";
-  static constexpr auto fields() {
-    using S = SyncedSeries;
-    return std::tuple{field("id", &S::id),           field("name", &S::name),
-                      field("description", &S::description), field("lastUpdate", &S::lastUpdate),
-                      field("books", &S::books),     field("characters", &S::characters),
-                      field("worlds", &S::worlds),   field("locations", &S::locations),
-                      field("spells", &S::spells),   field("spellTags", &S::spellTags),
-                      field("notes", &S::notes),     field("noteTags", &S::noteTags)};
-  }
+  VELKORA_RECORD(SyncedSeries, id, name, description, lastUpdate, books, characters, worlds, locations, spells,
+                 spellTags, notes, noteTags);
 };
 
 }  // namespace domains::sync_summary

@@ -13,9 +13,6 @@
 
 namespace domains::tombstone {
 
-using db::column;
-using helpers::json_record::field;
-
 // One row of removed_items (removed_time is never read).
 struct RemovedItemRecord {
   std::string removal_id;
@@ -27,14 +24,7 @@ struct RemovedItemRecord {
 
   static constexpr std::string_view stored_in = "removed_items";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    return std::tuple{column("removal_id", &RemovedItemRecord::removal_id),
-                      column("table_name", &RemovedItemRecord::table_name),
-                      column("entity_id", &RemovedItemRecord::entity_id),
-                      column("book_id", &RemovedItemRecord::book_id),
-                      column("user_id", &RemovedItemRecord::user_id),
-                      column("deleted_at", &RemovedItemRecord::deleted_at)};
-  }
+  VELKORA_COLUMNS(RemovedItemRecord, removal_id, table_name, entity_id, book_id, user_id, deleted_at);
 };
 
 // A tombstone as handed to the interface.
@@ -44,13 +34,7 @@ struct TombstoneRecord {
   std::optional<std::string> book_id;
   std::int64_t deleted_at = 0;
 
-  static constexpr std::string_view record_name = "TombstoneRecord";
-  static constexpr auto fields() {
-    return std::tuple{field("table_name", &TombstoneRecord::table_name),
-                      field("entity_id", &TombstoneRecord::entity_id),
-                      field("book_id", &TombstoneRecord::book_id),
-                      field("deleted_at", &TombstoneRecord::deleted_at)};
-  }
+  VELKORA_RECORD(TombstoneRecord, table_name, entity_id, book_id, deleted_at);
 };
 
 // A tombstone as received from the interface (the server's list); the book
@@ -61,13 +45,7 @@ struct TombstoneInput {
   std::optional<std::string> book_id;
   std::int64_t deleted_at = 0;
 
-  static constexpr std::string_view record_name = "TombstoneInput";
-  static constexpr auto fields() {
-    return std::tuple{field("table_name", &TombstoneInput::table_name),
-                      field("entity_id", &TombstoneInput::entity_id),
-                      field("book_id", &TombstoneInput::book_id),
-                      field("deleted_at", &TombstoneInput::deleted_at)};
-  }
+  VELKORA_RECORD(TombstoneInput, table_name, entity_id, book_id, deleted_at);
 };
 
 }  // namespace domains::tombstone

@@ -14,42 +14,27 @@ namespace domains::user {
 
 struct InitUserData {
   std::string userId;
-  static constexpr std::string_view record_name = "InitUserData";
-  static constexpr auto fields() { return std::tuple{helpers::json_record::field("userId", &InitUserData::userId)}; }
+  VELKORA_RECORD(InitUserData, userId);
 };
 
 struct SyncUserData {
   std::string userId;
   std::string username;
   std::string email;
-  static constexpr std::string_view record_name = "SyncUserData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("userId", &SyncUserData::userId), field("username", &SyncUserData::username),
-                      field("email", &SyncUserData::email)};
-  }
+  VELKORA_RECORD(SyncUserData, userId, username, email);
 };
 
 struct UpdateUserData {
   std::string username;
   std::string email;
   std::optional<std::string> authorName;
-  static constexpr std::string_view record_name = "UpdateUserData";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("username", &UpdateUserData::username), field("email", &UpdateUserData::email),
-                      field("authorName", &UpdateUserData::authorName)};
-  }
+  VELKORA_RECORD(UpdateUserData, username, email, authorName);
 };
 
 struct InitUserResult {
   bool success = true;
   std::optional<std::string> error;
-  static constexpr std::string_view record_name = "InitUserResult";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("success", &InitUserResult::success), field("error", &InitUserResult::error)};
-  }
+  VELKORA_RECORD(InitUserResult, success, error);
 };
 
 namespace commands {

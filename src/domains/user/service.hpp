@@ -18,13 +18,7 @@ struct UserInfoResponse {
   std::string authorName;
   std::int64_t groupId = 4;
 
-  static constexpr std::string_view record_name = "UserInfoResponse";
-  static constexpr auto fields() {
-    using helpers::json_record::field;
-    return std::tuple{field("id", &UserInfoResponse::id), field("username", &UserInfoResponse::username),
-                      field("email", &UserInfoResponse::email), field("authorName", &UserInfoResponse::authorName),
-                      field("groupId", &UserInfoResponse::groupId)};
-  }
+  VELKORA_RECORD(UserInfoResponse, id, username, email, authorName, groupId);
 };
 
 // Stores the user's name and e-mail (a new row, or the existing row

@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "db/declared_table.hpp"
+#include "domains/id_arguments.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
 namespace domains::world {
-
-using helpers::json_record::field;
 
 // The twelve section keys in their fixed order. A book element stores the
 // section's position counted from 1 (0 for any other key), a series element
@@ -68,26 +67,9 @@ struct WorldSheet {
       &WorldSheet::importantCharacters};
 
   static constexpr auto sheet_fields() {
-    using S = WorldSheet;
-    return std::tuple{field("id", &S::id),
-                      field("name", &S::name),
-                      field("history", &S::history),
-                      field("politics", &S::politics),
-                      field("economy", &S::economy),
-                      field("religion", &S::religion),
-                      field("languages", &S::languages),
-                      field("laws", &S::laws),
-                      field("biomes", &S::biomes),
-                      field("issues", &S::issues),
-                      field("customs", &S::customs),
-                      field("kingdoms", &S::kingdoms),
-                      field("climate", &S::climate),
-                      field("resources", &S::resources),
-                      field("wildlife", &S::wildlife),
-                      field("arts", &S::arts),
-                      field("ethnicGroups", &S::ethnicGroups),
-                      field("socialClasses", &S::socialClasses),
-                      field("importantCharacters", &S::importantCharacters)};
+    return VELKORA_FIELD_TUPLE(WorldSheet, id, name, history, politics, economy, religion, languages, laws, biomes,
+                               issues, customs, kingdoms, climate, resources, wildlife, arts, ethnicGroups,
+                               socialClasses, importantCharacters);
   }
 
   Section& section(std::size_t index) { return this->*section_members[index]; }
@@ -102,11 +84,7 @@ struct WorldElement {
   std::string description;
   std::optional<std::int64_t> type;
 
-  static constexpr std::string_view record_name = "WorldElement";
-  static constexpr auto fields() {
-    return std::tuple{field("id", &WorldElement::id), field("name", &WorldElement::name),
-                      field("description", &WorldElement::description), field("type", &WorldElement::type)};
-  }
+  VELKORA_RECORD(WorldElement, id, name, description, type);
 };
 
 // A book world sheet with its link to a series world (20 fields).
@@ -115,7 +93,7 @@ struct WorldProps : WorldSheet<WorldElement> {
 
   static constexpr std::string_view record_name = "WorldProps";
   static constexpr auto fields() {
-    return std::tuple_cat(sheet_fields(), std::tuple{field("seriesWorldId", &WorldProps::seriesWorldId)});
+    return std::tuple_cat(sheet_fields(), VELKORA_FIELD_TUPLE(WorldProps, seriesWorldId));
   }
 };
 
@@ -123,20 +101,13 @@ struct WorldListResponse {
   std::vector<WorldProps> worlds;
   bool enabled = false;
 
-  static constexpr std::string_view record_name = "WorldListResponse";
-  static constexpr auto fields() {
-    return std::tuple{field("worlds", &WorldListResponse::worlds), field("enabled", &WorldListResponse::enabled)};
-  }
+  VELKORA_RECORD(WorldListResponse, worlds, enabled);
 };
 
 // ---- argument records of the book commands ----
 
-struct GetWorldsData {
-  std::string bookId;
-
-  static constexpr std::string_view record_name = "GetWorldsData";
-  static constexpr auto fields() { return std::tuple{field("bookId", &GetWorldsData::bookId)}; }
-};
+inline constexpr std::string_view get_worlds_name = "GetWorldsData";
+using GetWorldsData = BookIdArgument<get_worlds_name>;
 
 struct AddWorldData {
   std::string bookId;
@@ -144,11 +115,7 @@ struct AddWorldData {
   std::optional<std::string> id;
   std::optional<std::string> seriesWorldId;
 
-  static constexpr std::string_view record_name = "AddWorldData";
-  static constexpr auto fields() {
-    return std::tuple{field("bookId", &AddWorldData::bookId), field("worldName", &AddWorldData::worldName),
-                      field("id", &AddWorldData::id), field("seriesWorldId", &AddWorldData::seriesWorldId)};
-  }
+  VELKORA_RECORD(AddWorldData, bookId, worldName, id, seriesWorldId);
 };
 
 struct AddWorldElementData {
@@ -157,19 +124,13 @@ struct AddWorldElementData {
   std::string elementType;
   std::optional<std::string> id;
 
-  static constexpr std::string_view record_name = "AddWorldElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("worldId", &AddWorldElementData::worldId),
-                      field("elementName", &AddWorldElementData::elementName),
-                      field("elementType", &AddWorldElementData::elementType), field("id", &AddWorldElementData::id)};
-  }
+  VELKORA_RECORD(AddWorldElementData, worldId, elementName, elementType, id);
 };
 
 struct UpdateWorldDataCmd {
   WorldProps world;
 
-  static constexpr std::string_view record_name = "UpdateWorldDataCmd";
-  static constexpr auto fields() { return std::tuple{field("world", &UpdateWorldDataCmd::world)}; }
+  VELKORA_RECORD(UpdateWorldDataCmd, world);
 };
 
 struct RemoveWorldElementData {
@@ -177,19 +138,12 @@ struct RemoveWorldElementData {
   std::string bookId;
   helpers::DeletionTime deletedAt;
 
-  static constexpr std::string_view record_name = "RemoveWorldElementData";
-  static constexpr auto fields() {
-    return std::tuple{field("elementId", &RemoveWorldElementData::elementId),
-                      field("bookId", &RemoveWorldElementData::bookId),
-                      field("deletedAt", &RemoveWorldElementData::deletedAt)};
-  }
+  VELKORA_RECORD(RemoveWorldElementData, elementId, bookId, deletedAt);
 };
 
 }  // namespace domains::world
 
 namespace domains::world::repo {
-
-using db::column;
 
 // The name and five texts of a world, as stored (cipher, the empty text, or
 // NULL). Shared by the book and the series rows.
@@ -199,10 +153,7 @@ struct WorldTextColumns {
   std::optional<std::string> history, politics, economy, religion, languages;
 
   static constexpr auto text_columns() {
-    using C = WorldTextColumns;
-    return std::tuple{column("history", &C::history), column("politics", &C::politics),
-                      column("economy", &C::economy), column("religion", &C::religion),
-                      column("languages", &C::languages)};
+    return VELKORA_COLUMN_TUPLE(WorldTextColumns, history, politics, economy, religion, languages);
   }
 };
 
@@ -216,21 +167,8 @@ struct WorldQuery {
   std::optional<std::int64_t> element_type;
   std::optional<std::string> series_world_id;
 
-  static constexpr auto columns() {
-    using Q = WorldQuery;
-    return std::tuple{column("world_id", &Q::world_id),
-                      column("world_name", &Q::world_name),
-                      column("history", &Q::history),
-                      column("politics", &Q::politics),
-                      column("economy", &Q::economy),
-                      column("religion", &Q::religion),
-                      column("languages", &Q::languages),
-                      column("element_id", &Q::element_id),
-                      column("element_name", &Q::element_name),
-                      column("element_description", &Q::element_description),
-                      column("element_type", &Q::element_type),
-                      column("series_world_id", &Q::series_world_id)};
-  }
+  VELKORA_COLUMNS(WorldQuery, world_id, world_name, history, politics, economy, religion, languages, element_id,
+                  element_name, element_description, element_type, series_world_id);
 };
 
 // A whole book_world row without its series link, as the exchange and the
@@ -245,11 +183,8 @@ struct BookWorldTable : WorldTextColumns {
   static constexpr std::string_view stored_in = "book_world";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    using T = BookWorldTable;
-    return std::tuple_cat(std::tuple{column("world_id", &T::world_id), column("name", &T::name),
-                                     column("hashed_name", &T::hashed_name), column("author_id", &T::author_id),
-                                     column("book_id", &T::book_id)},
-                          text_columns(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(BookWorldTable, world_id, name, hashed_name, author_id, book_id),
+                          text_columns(), VELKORA_COLUMN_TUPLE(BookWorldTable, last_update));
   }
   static constexpr auto fields() { return columns(); }
 };
@@ -266,13 +201,7 @@ struct NewBookWorldRow {
 
   static constexpr std::string_view stored_in = "book_world";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = NewBookWorldRow;
-    return std::tuple{column("world_id", &T::world_id),       column("author_id", &T::author_id),
-                      column("book_id", &T::book_id),         column("name", &T::name),
-                      column("hashed_name", &T::hashed_name), column("series_world_id", &T::series_world_id),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(NewBookWorldRow, world_id, author_id, book_id, name, hashed_name, series_world_id, last_update);
 };
 
 // What a save rewrites, without and with its series link.
@@ -282,9 +211,8 @@ struct WorldSheetUpdate : WorldTextColumns {
   static constexpr std::string_view stored_in = "book_world";
   static constexpr bool partial = true;
   static constexpr auto columns() {
-    using T = WorldSheetUpdate;
-    return std::tuple_cat(std::tuple{column("name", &T::name), column("hashed_name", &T::hashed_name)},
-                          text_columns(), std::tuple{column("last_update", &T::last_update)});
+    return std::tuple_cat(VELKORA_COLUMN_TUPLE(WorldSheetUpdate, name, hashed_name),
+                          text_columns(), VELKORA_COLUMN_TUPLE(WorldSheetUpdate, last_update));
   }
 };
 
@@ -292,8 +220,7 @@ struct LinkedWorldSheetUpdate : WorldSheetUpdate {
   std::string series_world_id;
 
   static constexpr auto columns() {
-    return std::tuple_cat(WorldSheetUpdate::columns(),
-                          std::tuple{column("series_world_id", &LinkedWorldSheetUpdate::series_world_id)});
+    return std::tuple_cat(WorldSheetUpdate::columns(), VELKORA_COLUMN_TUPLE(LinkedWorldSheetUpdate, series_world_id));
   }
 };
 
@@ -309,11 +236,8 @@ struct WorldElementColumns {
   std::int64_t last_update = 0;
 
   static constexpr auto element_columns() {
-    using T = WorldElementColumns;
-    return std::tuple{column("element_id", &T::element_id),   column("world_id", &T::world_id),
-                      column("user_id", &T::user_id),         column("element_type", &T::element_type),
-                      column("name", &T::name),               column("original_name", &T::original_name),
-                      column("description", &T::description), column("last_update", &T::last_update)};
+    return VELKORA_COLUMN_TUPLE(WorldElementColumns, element_id, world_id, user_id, element_type, name, original_name,
+                                description, last_update);
   }
 };
 
@@ -341,11 +265,7 @@ struct WorldElementSave {
 
   static constexpr std::string_view stored_in = "book_world_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = WorldElementSave;
-    return std::tuple{column("name", &T::name), column("description", &T::description),
-                      column("element_type", &T::element_type), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(WorldElementSave, name, description, element_type, last_update);
 };
 
 // The synchronisation's rewrite of an element: its section and name hash stay.
@@ -356,11 +276,7 @@ struct WorldElementSyncUpdate {
 
   static constexpr std::string_view stored_in = "book_world_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = WorldElementSyncUpdate;
-    return std::tuple{column("name", &T::name), column("description", &T::description),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(WorldElementSyncUpdate, name, description, last_update);
 };
 
 struct SyncedWorldResult {
@@ -371,11 +287,7 @@ struct SyncedWorldResult {
 
   static constexpr std::string_view stored_in = "book_world";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedWorldResult;
-    return std::tuple{column("world_id", &T::world_id), column("book_id", &T::book_id), column("name", &T::name),
-                      column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedWorldResult, world_id, book_id, name, last_update);
 };
 
 struct SyncedWorldElementResult {
@@ -386,11 +298,7 @@ struct SyncedWorldElementResult {
 
   static constexpr std::string_view stored_in = "book_world_elements";
   static constexpr bool partial = true;
-  static constexpr auto columns() {
-    using T = SyncedWorldElementResult;
-    return std::tuple{column("element_id", &T::element_id), column("world_id", &T::world_id),
-                      column("name", &T::name), column("last_update", &T::last_update)};
-  }
+  VELKORA_COLUMNS(SyncedWorldElementResult, element_id, world_id, name, last_update);
 };
 
 }  // namespace domains::world::repo
