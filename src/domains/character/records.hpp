@@ -137,11 +137,8 @@ struct DeleteCharacterData {
   VELKORA_RECORD(DeleteCharacterData, characterId, bookId, deletedAt);
 };
 
-struct GetCharacterAttributesData {
-  std::string characterId;
-
-  VELKORA_RECORD(GetCharacterAttributesData, characterId);
-};
+inline constexpr std::string_view get_character_attributes_name = "GetCharacterAttributesData";
+using GetCharacterAttributesData = CharacterIdArgument<get_character_attributes_name>;
 
 struct AddCharacterAttributeData {
   std::string characterId;

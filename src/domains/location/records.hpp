@@ -12,6 +12,7 @@
 
 #include "db/declared_table.hpp"
 #include "domains/id_arguments.hpp"
+#include "domains/location/tree_records.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
@@ -20,22 +21,11 @@ namespace domains::location {
 // ---- the tree (plain texts) ----
 
 // A sub-element of an element; also one entry of the chapter tag list.
-struct SubElement {
-  std::string id;
-  std::string name;
-  std::string description;
+inline constexpr std::string_view sub_element_record_name = "SubElement";
+using SubElement = SubElementProps<sub_element_record_name>;
 
-  VELKORA_RECORD(SubElement, id, name, description);
-};
-
-struct Element {
-  std::string id;
-  std::string name;
-  std::string description;
-  std::vector<SubElement> subElements;
-
-  VELKORA_RECORD(Element, id, name, description, subElements);
-};
+inline constexpr std::string_view element_record_name = "Element";
+using Element = ElementProps<element_record_name, SubElement>;
 
 // A section; `seriesLocationId` names the linked series location.
 struct LocationProps {
@@ -206,21 +196,9 @@ struct LocationElementTable {
   static constexpr auto fields() { return columns(); }
 };
 
-struct LocationSubElementTable {
-  std::string sub_element_id;
-  std::string element_id;
-  std::string user_id;
-  std::string sub_elem_name;
-  std::string original_name;
-  std::optional<std::string> sub_elem_description;
-  std::int64_t last_update = 0;
-
-  static constexpr std::string_view record_name = "LocationSubElementTable";
-  static constexpr std::string_view stored_in = "location_sub_element";
-  VELKORA_COLUMNS(LocationSubElementTable, sub_element_id, element_id, user_id, sub_elem_name, original_name,
-                  sub_elem_description, last_update);
-  static constexpr auto fields() { return columns(); }
-};
+inline constexpr std::string_view sub_element_rows_table = "location_sub_element";
+inline constexpr std::string_view sub_element_table_name = "LocationSubElementTable";
+using LocationSubElementTable = SubElementTableRow<sub_element_rows_table, sub_element_table_name>;
 
 // The rows the synchronisation summary compares by last_update.
 struct SyncedLocationResult {
@@ -245,16 +223,7 @@ struct SyncedLocationElementResult {
   VELKORA_COLUMNS(SyncedLocationElementResult, element_id, location, element_name, last_update);
 };
 
-struct SyncedLocationSubElementResult {
-  std::string sub_element_id;
-  std::string element_id;
-  std::string sub_elem_name;
-  std::int64_t last_update = 0;
-
-  static constexpr std::string_view stored_in = "location_sub_element";
-  static constexpr bool partial = true;
-  VELKORA_COLUMNS(SyncedLocationSubElementResult, sub_element_id, element_id, sub_elem_name, last_update);
-};
+using SyncedLocationSubElementResult = SyncedSubElementRow<sub_element_rows_table>;
 
 // The columns the plain updates set (names, hash, description, time).
 struct SectionUpdate {

@@ -19,11 +19,8 @@ using character::SeriesCharacterPropsPost;
 inline constexpr std::string_view get_series_character_list_name = "GetSeriesCharacterListData";
 using GetSeriesCharacterListData = SeriesIdArgument<get_series_character_list_name>;
 
-struct GetSeriesCharacterAttributesData {
-  std::string characterId;
-
-  VELKORA_RECORD(GetSeriesCharacterAttributesData, characterId);
-};
+inline constexpr std::string_view get_series_character_attributes_name = "GetSeriesCharacterAttributesData";
+using GetSeriesCharacterAttributesData = CharacterIdArgument<get_series_character_attributes_name>;
 
 struct AddSeriesCharacterData {
   std::string seriesId;

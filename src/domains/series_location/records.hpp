@@ -12,6 +12,7 @@
 
 #include "db/declared_table.hpp"
 #include "domains/id_arguments.hpp"
+#include "domains/location/tree_records.hpp"
 #include "helpers/deletion_time.hpp"
 #include "helpers/json_record.hpp"
 
@@ -19,22 +20,11 @@ namespace domains::series_location {
 
 // ---- the listing (plain texts) ----
 
-struct SeriesLocationSubElementProps {
-  std::string id;
-  std::string name;
-  std::string description;
+inline constexpr std::string_view sub_element_record_name = "SeriesLocationSubElementProps";
+using SeriesLocationSubElementProps = location::SubElementProps<sub_element_record_name>;
 
-  VELKORA_RECORD(SeriesLocationSubElementProps, id, name, description);
-};
-
-struct SeriesLocationElementProps {
-  std::string id;
-  std::string name;
-  std::string description;
-  std::vector<SeriesLocationSubElementProps> subElements;
-
-  VELKORA_RECORD(SeriesLocationElementProps, id, name, description, subElements);
-};
+inline constexpr std::string_view element_record_name = "SeriesLocationElementProps";
+using SeriesLocationElementProps = location::ElementProps<element_record_name, SeriesLocationSubElementProps>;
 
 struct SeriesLocationListProps {
   std::string id;
@@ -79,12 +69,8 @@ struct DeleteSeriesLocationData {
   VELKORA_RECORD(DeleteSeriesLocationData, locationId, deletedAt);
 };
 
-struct DeleteSeriesLocationElementData {
-  std::string elementId;
-  helpers::DeletionTime deletedAt;
-
-  VELKORA_RECORD(DeleteSeriesLocationElementData, elementId, deletedAt);
-};
+inline constexpr std::string_view delete_series_location_element_name = "DeleteSeriesLocationElementData";
+using DeleteSeriesLocationElementData = ElementDeletion<delete_series_location_element_name>;
 
 struct DeleteSeriesLocationSubElementData {
   std::string subElementId;
@@ -148,16 +134,8 @@ struct SyncedSeriesLocationElementResult {
   VELKORA_COLUMNS(SyncedSeriesLocationElementResult, element_id, location_id, element_name, last_update);
 };
 
-struct SyncedSeriesLocationSubElementResult {
-  std::string sub_element_id;
-  std::string element_id;
-  std::string sub_elem_name;
-  std::int64_t last_update = 0;
-
-  static constexpr std::string_view stored_in = "series_location_sub_elements";
-  static constexpr bool partial = true;
-  VELKORA_COLUMNS(SyncedSeriesLocationSubElementResult, sub_element_id, element_id, sub_elem_name, last_update);
-};
+inline constexpr std::string_view sub_element_rows_table = "series_location_sub_elements";
+using SyncedSeriesLocationSubElementResult = location::SyncedSubElementRow<sub_element_rows_table>;
 
 // Whole rows: the inserts, the upserts and the upload's reads.
 struct SeriesLocationsTableResult {
@@ -188,19 +166,7 @@ struct SeriesLocationElementsTableResult {
   static constexpr auto fields() { return columns(); }
 };
 
-struct SeriesLocationSubElementsTableResult {
-  std::string sub_element_id;
-  std::string element_id;
-  std::string user_id;
-  std::string sub_elem_name;
-  std::string original_name;
-  std::optional<std::string> sub_elem_description;
-  std::int64_t last_update = 0;
-
-  static constexpr std::string_view stored_in = "series_location_sub_elements";
-  VELKORA_COLUMNS(SeriesLocationSubElementsTableResult, sub_element_id, element_id, user_id, sub_elem_name,
-                  original_name, sub_elem_description, last_update);
-  static constexpr auto fields() { return columns(); }
-};
+inline constexpr std::string_view sub_element_table_name = "SeriesLocationSubElementsTableResult";
+using SeriesLocationSubElementsTableResult = location::SubElementTableRow<sub_element_rows_table, sub_element_table_name>;
 
 }  // namespace domains::series_location

@@ -67,11 +67,8 @@ struct DeleteSeriesSpellData {
 inline constexpr std::string_view get_series_spell_list_name = "GetSeriesSpellListData";
 using GetSeriesSpellListData = SeriesIdArgument<get_series_spell_list_name>;
 
-struct GetSeriesSpellDetailData {
-  std::string spellId;
-
-  VELKORA_RECORD(GetSeriesSpellDetailData, spellId);
-};
+inline constexpr std::string_view get_series_spell_detail_name = "GetSeriesSpellDetailData";
+using GetSeriesSpellDetailData = SpellIdArgument<get_series_spell_detail_name>;
 
 struct AddSeriesSpellTagData {
   std::string seriesId;

@@ -69,12 +69,8 @@ struct AddSeriesWorldElementData {
   VELKORA_RECORD(AddSeriesWorldElementData, worldId, elementType, name, description);
 };
 
-struct DeleteSeriesWorldElementData {
-  std::string elementId;
-  helpers::DeletionTime deletedAt;
-
-  VELKORA_RECORD(DeleteSeriesWorldElementData, elementId, deletedAt);
-};
+inline constexpr std::string_view delete_series_world_element_name = "DeleteSeriesWorldElementData";
+using DeleteSeriesWorldElementData = ElementDeletion<delete_series_world_element_name>;
 
 }  // namespace domains::series_world
 

@@ -42,11 +42,8 @@ using GetSpellListData = BookIdArgument<get_spell_list_name>;
 inline constexpr std::string_view get_spell_tags_name = "GetSpellTagsData";
 using GetSpellTagsData = BookIdArgument<get_spell_tags_name>;
 
-struct GetSpellDetailData {
-  std::string spellId;
-
-  VELKORA_RECORD(GetSpellDetailData, spellId);
-};
+inline constexpr std::string_view get_spell_detail_name = "GetSpellDetailData";
+using GetSpellDetailData = SpellIdArgument<get_spell_detail_name>;
 
 struct CreateSpellData {
   std::string bookId;

@@ -27,25 +27,25 @@ struct RemovedItemRecord {
   VELKORA_COLUMNS(RemovedItemRecord, removal_id, table_name, entity_id, book_id, user_id, deleted_at);
 };
 
-// A tombstone as handed to the interface.
-struct TombstoneRecord {
+// A tombstone as it travels: handed to the interface, or received from it
+// (the server's list, where the book id may be missing or null). Each
+// direction keeps its own record name, the one the argument reader's
+// complaints and the interface's generated types show.
+template <const std::string_view& Name>
+struct Tombstone {
   std::string table_name;
   std::string entity_id;
   std::optional<std::string> book_id;
   std::int64_t deleted_at = 0;
 
-  VELKORA_RECORD(TombstoneRecord, table_name, entity_id, book_id, deleted_at);
+  static constexpr std::string_view record_name = Name;
+  VELKORA_FIELDS(Tombstone, table_name, entity_id, book_id, deleted_at);
 };
 
-// A tombstone as received from the interface (the server's list); the book
-// id may be missing or null.
-struct TombstoneInput {
-  std::string table_name;
-  std::string entity_id;
-  std::optional<std::string> book_id;
-  std::int64_t deleted_at = 0;
+inline constexpr std::string_view tombstone_record_name = "TombstoneRecord";
+using TombstoneRecord = Tombstone<tombstone_record_name>;
 
-  VELKORA_RECORD(TombstoneInput, table_name, entity_id, book_id, deleted_at);
-};
+inline constexpr std::string_view tombstone_input_name = "TombstoneInput";
+using TombstoneInput = Tombstone<tombstone_input_name>;
 
 }  // namespace domains::tombstone
