@@ -34,4 +34,9 @@ std::string FieldCipher::encrypt_unless_empty(std::string_view plain) {
   return encrypt(plain);
 }
 
+std::optional<std::string> FieldCipher::encrypt_if_present(const std::optional<std::string>& plain) {
+  if (!plain) return std::nullopt;
+  return encrypt(*plain);
+}
+
 }  // namespace crypto

@@ -35,6 +35,9 @@ class FieldCipher {
   std::string encrypt(std::string_view plain);
   // The stored form of an optional text: the empty text as it is.
   std::string encrypt_unless_empty(std::string_view plain);
+  // An absent text stays absent (NULL); a present one, the empty text too,
+  // is encrypted.
+  std::optional<std::string> encrypt_if_present(const std::optional<std::string>& plain);
 
   // The first failure, or none when every call succeeded.
   const std::optional<error::AppError>& failure() const { return failure_; }

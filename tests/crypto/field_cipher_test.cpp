@@ -25,6 +25,12 @@ TEST(FieldCipher, EmptyAndMissingTextsAreNeverEncryptedNorDecrypted) {
   EXPECT_FALSE(stored_empty.empty());
   EXPECT_EQ(cipher.decrypt(stored_empty), "");
   EXPECT_EQ(cipher.decrypt(cipher.encrypt_unless_empty("Élodie")), "Élodie");
+  // An absent optional text stays NULL; a present empty one is encrypted.
+  EXPECT_EQ(cipher.encrypt_if_present(std::nullopt), std::nullopt);
+  const auto stored_present_empty = cipher.encrypt_if_present(std::string());
+  ASSERT_TRUE(stored_present_empty.has_value());
+  EXPECT_FALSE(stored_present_empty->empty());
+  EXPECT_EQ(cipher.decrypt_if_present(stored_present_empty), std::optional<std::string>(""));
   EXPECT_FALSE(cipher.failure().has_value());
 }
 

@@ -19,8 +19,7 @@ std::optional<std::string> open_series_text(crypto::FieldCipher& cipher, const s
 }
 
 std::optional<std::string> seal_series_text(crypto::FieldCipher& cipher, const std::optional<std::string>& plain) {
-  if (!plain) return std::nullopt;
-  return cipher.encrypt(*plain);
+  return cipher.encrypt_if_present(plain);
 }
 
 // A signed decimal number (one optional sign, then digits only) within 64

@@ -14,11 +14,6 @@ namespace {
 
 constexpr error::MessagePair not_found_pair{"Spell not found.", "Sort non trouvé."};
 
-std::optional<std::string> encrypt_if_present(crypto::FieldCipher& cipher, const std::optional<std::string>& plain) {
-  if (!plain) return std::nullopt;
-  return cipher.encrypt(*plain);
-}
-
 std::string encrypt_or_empty(crypto::FieldCipher& cipher, const std::optional<std::string>& plain) {
   return plain ? cipher.encrypt(*plain) : std::string();
 }
@@ -30,10 +25,10 @@ Result<repo::StoredSpell> stored_spell(const SeriesSpellValues& spell, const std
   stored.description = encrypt_or_empty(cipher, spell.description);
   stored.appearance = encrypt_or_empty(cipher, spell.appearance);
   stored.tags = cipher.encrypt(helpers::tag_id_list::write(spell.tags.value_or(std::vector<std::string>{})));
-  stored.power_level = encrypt_if_present(cipher, spell.powerLevel);
-  stored.components = encrypt_if_present(cipher, spell.components);
-  stored.limitations = encrypt_if_present(cipher, spell.limitations);
-  stored.notes = encrypt_if_present(cipher, spell.notes);
+  stored.power_level = cipher.encrypt_if_present(spell.powerLevel);
+  stored.components = cipher.encrypt_if_present(spell.components);
+  stored.limitations = cipher.encrypt_if_present(spell.limitations);
+  stored.notes = cipher.encrypt_if_present(spell.notes);
   if (auto failed = cipher.failure()) return fail(*failed);
   return stored;
 }

@@ -10,16 +10,6 @@
 #include "helpers/ids.hpp"
 
 namespace domains::series_world::service {
-namespace {
-
-// A text that is given is encrypted (the empty text too); none stays NULL.
-std::optional<std::string> encrypt_if_given(crypto::FieldCipher& cipher, const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  return cipher.encrypt(*text);
-}
-
-}  // namespace
-
 Result<std::vector<SeriesWorldListProps>> get_world_list(db::Connection& conn, const std::string& user_id,
                                                          const std::string& series_id, bool is_english) {
   auto key = crypto::key_manager::get_user_encryption_key(user_id);
@@ -80,11 +70,11 @@ Result<bool> update_world(db::Connection& conn, const std::string& user_id, cons
   repo::WorldTextColumns texts;
   texts.name = cipher.encrypt(world.name);
   texts.hashed_name = crypto::encryption::hash_element(world.name);
-  texts.history = encrypt_if_given(cipher, world.history);
-  texts.politics = encrypt_if_given(cipher, world.politics);
-  texts.economy = encrypt_if_given(cipher, world.economy);
-  texts.religion = encrypt_if_given(cipher, world.religion);
-  texts.languages = encrypt_if_given(cipher, world.languages);
+  texts.history = cipher.encrypt_if_present(world.history);
+  texts.politics = cipher.encrypt_if_present(world.politics);
+  texts.economy = cipher.encrypt_if_present(world.economy);
+  texts.religion = cipher.encrypt_if_present(world.religion);
+  texts.languages = cipher.encrypt_if_present(world.languages);
   if (auto failed = cipher.failure()) return fail(*failed);
   return repo::update_world(conn, user_id, world_id, texts, helpers::timestamp_in_seconds(), is_english);
 }
@@ -102,7 +92,7 @@ Result<std::string> add_element(db::Connection& conn, const std::string& user_id
   element.element_type = element_type;
   element.name = cipher.encrypt(name);
   element.original_name = crypto::encryption::hash_element(name);
-  element.description = encrypt_if_given(cipher, description);
+  element.description = cipher.encrypt_if_present(description);
   element.last_update = helpers::timestamp_in_seconds();
   if (auto failed = cipher.failure()) return fail(*failed);
   return repo::insert_element(conn, element, is_english);

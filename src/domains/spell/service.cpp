@@ -22,11 +22,6 @@ using error::MessagePair;
 
 constexpr MessagePair not_found_pair{"Spell not found.", "Sort non trouvé."};
 
-std::optional<std::string> encrypt_if_present(crypto::FieldCipher& cipher, const std::optional<std::string>& plain) {
-  if (!plain) return std::nullopt;
-  return cipher.encrypt(*plain);
-}
-
 // The stored values of a spell the interface sent: every text encrypted
 // (the empty ones too), the optional ones only when present.
 Result<repo::SpellValues> stored_values(const SpellData& spell, const std::string& key) {
@@ -37,10 +32,10 @@ Result<repo::SpellValues> stored_values(const SpellData& spell, const std::strin
   values.description = cipher.encrypt(spell.description);
   values.appearance = cipher.encrypt(spell.appearance);
   values.tags = cipher.encrypt(helpers::tag_id_list::write(spell.tags));
-  values.power_level = encrypt_if_present(cipher, spell.powerLevel);
-  values.components = encrypt_if_present(cipher, spell.components);
-  values.limitations = encrypt_if_present(cipher, spell.limitations);
-  values.notes = encrypt_if_present(cipher, spell.notes);
+  values.power_level = cipher.encrypt_if_present(spell.powerLevel);
+  values.components = cipher.encrypt_if_present(spell.components);
+  values.limitations = cipher.encrypt_if_present(spell.limitations);
+  values.notes = cipher.encrypt_if_present(spell.notes);
   if (auto failed = cipher.failure()) return fail(*failed);
   return values;
 }
